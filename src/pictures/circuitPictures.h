@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "pictures/picture.h"
 
 // The eleven pictures of the circuit windows.
@@ -8,5 +10,12 @@ namespace pictures {
 extern const Picture andPicture, orPicture, xorPicture, notPicture, nandPicture, norPicture,
     nxorPicture;
 extern const Picture halfadder1Picture, halfadder2Picture, adderPicture, triggerPicture;
+
+// Every picture with the name of its exported file ("and" for and.png).
+struct NamedPicture {
+    const char* name;
+    const Picture* picture;
+};
+extern const std::array<NamedPicture, 11> allPictures;
 
 } // namespace pictures

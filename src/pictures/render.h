@@ -6,11 +6,18 @@
 
 namespace pictures {
 
-// Draws a picture at the given device pixel ratio into a premultiplied RGBA image
+// The physical resolution that exported picture files declare.
+inline constexpr int exportDotsPerMetre = 3543;
+
+// Draws a picture at the given device pixel ratio into an 8-bit premultiplied RGBA image
 // whose logical size is the picture's size.
 QImage render(const Picture& picture, qreal ratio);
 
 // The picture as the screen shows it: rendered once per ratio and kept.
 const QImage& screenImage(const Picture& picture, qreal ratio);
+
+// The picture for a file: `scale` times its size, 8-bit straight RGBA at 3543 pixels per metre.
+// Drawn at 16 bits per channel first, so that faint edge pixels keep their ink's colour.
+QImage exportImage(const Picture& picture, int scale);
 
 } // namespace pictures

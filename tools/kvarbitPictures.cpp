@@ -1,0 +1,73 @@
+// kvarbit-pictures OUTDIR [--scale N]: writes the eleven circuit pictures as PNG files.
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <cstdio>
+#include <optional>
+
+#include "pictures/circuitPictures.h"
+#include "pictures/render.h"
+
+namespace {
+
+struct Arguments {
+    QString outDir;
+    int scale = 1;
+};
+
+std::optional<Arguments> parse(int argc, char* argv[])
+{
+    Arguments arguments;
+    bool haveDir = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--scale")) {
+            if (++i == argc)
+                return std::nullopt;
+            bool ok = false;
+            arguments.scale = QString::fromLocal8Bit(argv[i]).toInt(&ok);
+            if (!ok || arguments.scale < 1 || arguments.scale > 8)
+                return std::nullopt;
+        } else if (argument.startsWith(QLatin1Char('-')) || haveDir) {
+            return std::nullopt;
+        } else {
+            arguments.outDir = argument;
+            haveDir = true;
+        }
+    }
+    if (!haveDir)
+        return std::nullopt;
+    return arguments;
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "kvarbit-pictures: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::optional<Arguments> arguments = parse(argc, argv);
+    if (!arguments) {
+        std::fputs("usage: kvarbit-pictures OUTDIR [--scale N]   (N from 1 to 8)\n", stderr);
+        return 2;
+    }
+    if (!QFileInfo(arguments->outDir).isDir())
+        return fail(QStringLiteral("%1 is not a directory").arg(arguments->outDir));
+
+    const QDir outDir(arguments->outDir);
+    for (const pictures::NamedPicture& named : pictures::allPictures) {
+        const QString path = outDir.filePath(QString::fromLatin1(named.name) + QLatin1String(".png"));
+        // A temporary file renamed over the final name once complete: no half-written file.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        if (!pictures::exportImage(*named.picture, arguments->scale).save(&file, "PNG") || !file.commit())
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    }
+    return 0;
+}
