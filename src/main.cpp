@@ -1,7 +1,16 @@
 #include <QApplication>
 
+#include "app/forms.h"
+#include "app/mainUnit.h"
+#include "app/startup.h"
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    setUpApplication();
+    forms::createForm(mainForm);
+    mainForm->show();
+    const int status = QApplication::exec();
+    forms::destroyForms();
+    return status;
 }

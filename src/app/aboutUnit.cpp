@@ -1,0 +1,106 @@
+#include "app/aboutUnit.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMap>
+
+#include "app/icons.h"
+#include "app/mainUnit.h"
+
+TaboutForm* aboutForm = nullptr;
+
+namespace {
+
+enum class Kind { GroupBox, Label, Picture };
+enum class Sizing { Fixed, ToContents };
+
+struct Face {
+    const char* family;
+    int pixelHeight;
+    bool italic;
+    QColor colour;
+};
+
+const Face titleFace{"Monotype Corsiva", 27, true, QColor(0, 85, 0)};
+const Face addressFace{"DejaVu Serif", 21, false, Qt::black};
+
+struct Control {
+    const char* name;
+    Kind kind;
+    const char* parent; // nullptr: the window itself
+    QRect geometry;     // a control sized to its contents keeps only the position
+    Sizing sizing;
+    QString text;
+    const Face* face; // nullptr: the system's user-interface font
+    bool wordWrap;
+};
+
+// A group box's children sit in its client area: inside the etched frame, below the
+// caption line. A child wider than the client area is cut off at its inner edge.
+constexpr QMargins groupBoxFrame(2, 16, 2, 2);
+
+struct Created {
+    QWidget* control;
+    QWidget* clientArea; // where the control's children go
+};
+
+Created createControl(const Control& c, QWidget* parent)
+{
+    if (c.kind == Kind::GroupBox) {
+        auto* box = new QGroupBox(parent);
+        box->setGeometry(c.geometry);
+        auto* clientArea = new QWidget(box);
+        clientArea->setGeometry(box->rect().marginsRemoved(groupBoxFrame));
+        return {box, clientArea};
+    }
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (c.kind == Kind::Picture) {
+        label->setPixmap(QPixmap::fromImage(programIcon()));
+    } else {
+        label->setText(c.text);
+        label->setWordWrap(c.wordWrap);
+    }
+    if (c.face) {
+        QFont font(QLatin1String(c.face->family));
+        font.setPixelSize(c.face->pixelHeight);
+        font.setItalic(c.face->italic);
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, c.face->colour);
+        label->setPalette(palette);
+    }
+    label->setGeometry(c.geometry);
+    if (c.sizing == Sizing::ToContents)
+        label->adjustSize();
+    return {label, label};
+}
+
+} // namespace
+
+TaboutForm::TaboutForm()
+    : WindowFrame(QStringLiteral("О программе"), {415, 262}, QGuiApplication::palette().color(QPalette::Button))
+{
+    const QString title = QString::fromUtf8(programTitle);
+    const Control controls[] = {
+        {"GroupBox1", Kind::GroupBox, nullptr, {96, 88, 287, 112}, Sizing::Fixed, {}, nullptr, false},
+        {"Label2", Kind::Label, "GroupBox1", {14, 8, 279, 48}, Sizing::Fixed,
+         QStringLiteral("Описание программы, исходные коды, новую версию можно найти на сайте"), nullptr, true},
+        {"Label3", Kind::Label, "GroupBox1", {14, 56, 145, 25}, Sizing::ToContents,
+         QStringLiteral(KVARBIT_WEB_ADDRESS), &addressFace, false},
+        {"Label1", Kind::Label, nullptr, {16, 16, 368, 64}, Sizing::Fixed, title + QStringLiteral("\nv1.0 (5.2011)"),
+         &titleFace, false},
+        {"Label4", Kind::Label, nullptr, {16, 208, 190, 18}, Sizing::ToContents,
+         title + QStringLiteral(": учебное пособие по цифровой логике"), nullptr, false},
+        {"Image1", Kind::Picture, nullptr, {32, 105, 48, 48}, Sizing::ToContents, {}, nullptr, false},
+    };
+
+    QMap<QString, QWidget*> clientAreas;
+    for (const Control& c : controls) {
+        QWidget* parent = c.parent ? clientAreas.value(QLatin1String(c.parent)) : this;
+        const Created created = createControl(c, parent);
+        created.control->setObjectName(QLatin1String(c.name));
+        clientAreas.insert(QLatin1String(c.name), created.clientArea);
+    }
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real program on a real X server: the launcher's place and size, its help button
+# opening the About window centred, and closing the launcher ending the program.
+source "$(dirname "$0")/lib.sh"
+
+start_x 1920 1080
+start_program "$1"
+
+launcher=$(wait_mapped "Кварбит")
+read -r x y _ _ <<<"$(frame_geometry "$launcher")"
+expect_eq "launcher frame position" "$x $y" "10 10"
+read -r cx cy cw ch <<<"$(client_geometry "$launcher")"
+expect_eq "launcher client size" "$cw $ch" "1000 80"
+expect_pixel "launcher background (clSilver)" $((cx + 8)) $((cy + 8)) "192 192 192"
+
+# aboutBitBtn: left 944, top 24, 44 x 33.
+click_at $((cx + 944 + 22)) $((cy + 24 + 16))
+about=$(wait_mapped "О программе")
+read -r ax ay _ _ <<<"$(frame_geometry "$about")"
+expect_eq "About frame position (centred)" "$ax $ay" "$(((1920 - 415) / 2)) $(((1080 - 262) / 2))"
+read -r _ _ aw ah <<<"$(client_geometry "$about")"
+expect_eq "About client size" "$aw $ah" "415 262"
+
+close_window "$launcher"
+status=$(wait_program_exit 1000) || status="still running 1 s after the close key"
+expect_eq "exit status once the launcher is closed" "$status" "0"
+
+finish

@@ -1,0 +1,138 @@
+# End-to-end test helpers: a private X server with a window manager, the real program,
+# and ways to find its windows, read their geometry and pixels, and drive them.
+# Source it from a test script; the script then calls start_x and start_program.
+set -euo pipefail
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-e2e.XXXXXX")
+E2E_FAILED=0
+_e2e_pids=()
+
+# On failure the screen is saved and the work folder (logs, screen.png) kept for a look.
+_e2e_cleanup() {
+    local status=$? pid i
+    [ "$status" -eq 0 ] || screenshot "$E2E_WORK/screen.png" 2>/dev/null || true
+    for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
+        pid=${_e2e_pids[i]}
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
+    if [ "$status" -eq 0 ]; then rm -rf "$E2E_WORK"; else echo "kept for a look: $E2E_WORK" >&2; fi
+}
+trap _e2e_cleanup EXIT
+
+# Polls a command every 50 ms until it succeeds, for at most the given seconds.
+poll() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on a free display (the server picks it) at 96 dpi, then openbox, and
+# waits until the window manager is running.
+start_x() {
+    local width=${1:-1920} height=${2:-1080}
+    exec {fd}>"$E2E_WORK/display"
+    Xvfb -displayfd "$fd" -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp \
+        >"$E2E_WORK/xvfb.log" 2>&1 &
+    _e2e_pids+=($!)
+    exec {fd}>&-
+    poll 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
+    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    _e2e_pids+=($!)
+    poll 10 _wm_running || { echo "openbox did not start" >&2; return 1; }
+}
+
+_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts the program on the X server; its exit status lands in $E2E_WORK/status.
+start_program() {
+    mkdir -p -m 700 "$E2E_WORK/runtime"
+    ( QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$@" >"$E2E_WORK/program.log" 2>&1 &
+      echo $! >"$E2E_WORK/pid"
+      wait $!
+      echo $? >"$E2E_WORK/status" ) &
+    _e2e_pids+=($!)
+    poll 10 test -s "$E2E_WORK/pid"
+    _e2e_pids+=("$(cat "$E2E_WORK/pid")")
+}
+
+# Waits until the program ends, for at most the given milliseconds; prints its exit status.
+wait_program_exit() {
+    local deadline=$(($(date +%s%N) / 1000000 + $1))
+    until [ -s "$E2E_WORK/status" ]; do
+        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
+        sleep 0.01
+    done
+    cat "$E2E_WORK/status"
+}
+
+# Prints the id of the shown window with exactly this title, waiting up to 10 s for it.
+# Qt keeps a hidden 1 x 1 window with the same title, hence --onlyvisible.
+wait_mapped() { poll 10 _shown_window "$1" || { echo "no window \"$1\" was shown" >&2; return 1; }; }
+
+_shown_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
+
+# Succeeds when no shown window has this title.
+is_unmapped() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# "x y width height" of a window's client area, x and y on the screen.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# "x y width height" of the window manager's frame around a client window: the
+# client's ancestor that is a child of the root window.
+frame_geometry() {
+    local id=$1 root parent
+    root=$(xwininfo -root | awk '/Window id/ {print $4}')
+    while parent=$(_parent_of "$id") && [ "$parent" != "$root" ]; do id=$parent; done
+    client_geometry "$id"
+}
+
+_parent_of() { xwininfo -tree -id "$1" | awk '/Parent window id/ {print $4}'; }
+
+# Clicks the left mouse button at a point of the screen.
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+
+# Brings a window to the front and sends it the close key, as a user would.
+close_window() {
+    xdotool windowactivate --sync "$1"
+    xdotool key --clearmodifiers alt+F4
+}
+
+# "r g b" of one pixel of the screen.
+pixel_at() {
+    /usr/bin/import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- \
+        | sed -n 's/.*: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# Expects a pixel of the screen to show a colour "r g b", allowing the program up to
+# two seconds to paint it.
+expect_pixel() {
+    local what=$1 x=$2 y=$3 rgb=$4
+    poll 2 _pixel_is "$x" "$y" "$rgb" || true
+    expect_eq "$what" "$(pixel_at "$x" "$y")" "$rgb"
+}
+
+_pixel_is() { [ "$(pixel_at "$1" "$2")" == "$3" ]; }
+
+# Saves the whole screen as a PNG file.
+screenshot() { /usr/bin/import -silent -window root "$1"; }
+
+# Compares one observed value with the expected one; a mismatch fails the test at the end.
+expect_eq() {
+    local what=$1 actual=$2 expected=$3
+    if [ "$actual" == "$expected" ]; then
+        echo "ok   $what: $actual"
+    else
+        echo "FAIL $what: got \"$actual\", expected \"$expected\""
+        E2E_FAILED=1
+    fi
+}
+
+# Ends the test, failed if any expectation failed.
+finish() { exit "$E2E_FAILED"; }
