@@ -8,8 +8,6 @@ namespace pictures {
 
 namespace {
 
-QPointF toQt(Point p) { return {p.x, p.y}; }
-
 void appendSmooth(QPainterPath& path, const std::vector<Point>& points)
 {
     const auto n = points.size();
@@ -74,6 +72,14 @@ QPainterPath outlinePath(const std::vector<Curve>& curves)
     }
     path.closeSubpath();
     return path;
+}
+
+QPolygonF centreLine(const Picture& picture, const Route& route)
+{
+    QPolygonF line;
+    for (const WirePoint& point : route)
+        line << toQt(point.pin ? wireEnd(picture.cells[point.pin->cell], point.pin->pin) : point.at);
+    return line;
 }
 
 } // namespace pictures

@@ -13,8 +13,6 @@ namespace pictures {
 
 namespace {
 
-QPointF toQt(Point p) { return {p.x, p.y}; }
-
 // Ink ends exactly at the listed points, and corners stay square or sharp (QPainter's default
 // pen has square caps and bevel joins).
 QPen pen(QRgb ink, double width) { return QPen(QColor(ink), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
@@ -29,39 +27,60 @@ void drawFilled(QPainter& painter, const QPainterPath& shape)
     painter.strokePath(shape, pen(black, outlineWidth));
 }
 
+// A pin's 1 px ring as the area between two circles. Stroked with a 1 px pen, QPainter would
+// draw it with its fast thin-line drawer, which is not anti-aliased by covered area and not
+// the same at every position.
+void addRing(QPainterPath& path, Point centre)
+{
+    path.addEllipse(toQt(centre), pinRadius + pinWidth / 2, pinRadius + pinWidth / 2);
+    path.addEllipse(toQt(centre), pinRadius - pinWidth / 2, pinRadius - pinWidth / 2);
+}
+
+// Positions in picture coordinates are rounded to 1/1024 px, so that a sum meant to land on a
+// pixel edge (an origin plus an offset in the cell) lands there exactly, and a cell placed whole
+// pixels further away covers its pixels exactly alike.
+double snapped(double position) { return std::round(position * 1024) / 1024; }
+
+QPointF snapped(QPointF p) { return {snapped(p.x()), snapped(p.y())}; }
+
+// A path of a cell, moved from the cell's own coordinates into the picture's.
+QPainterPath placed(QPainterPath path, Point origin)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        path.setElementPositionAt(i, snapped(e.x + origin.x), snapped(e.y + origin.y));
+    }
+    return path;
+}
+
 void drawCell(QPainter& painter, const Cell& cell)
 {
     const CellGeometry& geometry = geometryOf(cell.kind);
-    painter.save();
-    painter.translate(cell.origin.x, cell.origin.y);
-
-    drawFilled(painter, outlinePath(geometry.body));
+    drawFilled(painter, placed(outlinePath(geometry.body), cell.origin));
     if (!geometry.secondBackArc.empty())
-        painter.strokePath(smoothCurve(geometry.secondBackArc), pen(black, outlineWidth));
+        painter.strokePath(placed(smoothCurve(geometry.secondBackArc), cell.origin), pen(black, outlineWidth));
     if (geometry.bubble) {
         QPainterPath bubble;
         bubble.addEllipse(toQt(*geometry.bubble), bubbleRadius, bubbleRadius);
-        drawFilled(painter, bubble);
+        drawFilled(painter, placed(bubble, cell.origin));
     }
-    painter.setPen(pen(black, outlineWidth));
-    for (const Stub& stub : geometry.stubs)
-        painter.drawLine(QLineF(stub.from, stub.y, stub.to, stub.y));
-    painter.setPen(pen(black, pinWidth));
-    painter.setBrush(Qt::NoBrush);
+    QPainterPath stubs;
+    for (const Stub& stub : geometry.stubs) {
+        stubs.moveTo(stub.from, stub.y);
+        stubs.lineTo(stub.to, stub.y);
+    }
+    painter.strokePath(placed(stubs, cell.origin), pen(black, outlineWidth));
+    QPainterPath pins;
     for (const Point& pin : geometry.inputPins)
-        painter.drawEllipse(toQt(pin), pinRadius, pinRadius);
-    painter.drawEllipse(toQt(geometry.outputPin), pinRadius, pinRadius);
-
-    painter.restore();
+        addRing(pins, pin);
+    addRing(pins, geometry.outputPin);
+    painter.fillPath(placed(pins, cell.origin), QColor(black));
 }
 
-// A route's centre line; a pin stands for the point where the wire ends at it, so the segment
-// from the point listed before an input pin is that pin's lead-in.
-QPolygonF centreLine(const Picture& picture, const Route& route)
+QPolygonF snapped(QPolygonF line)
 {
-    QPolygonF line;
-    for (const WirePoint& point : route)
-        line << toQt(point.pin ? wireEnd(picture.cells[point.pin->cell], point.pin->pin) : point.at);
+    for (QPointF& p : line)
+        p = snapped(p);
     return line;
 }
 
@@ -73,9 +92,9 @@ void paint(QPainter& painter, const Picture& picture)
     // Wires last, over the pin rings they end on.
     painter.setPen(pen(wireOlive, wireWidth));
     for (const Wire& wire : picture.wires) {
-        painter.drawPolyline(centreLine(picture, wire.route));
+        painter.drawPolyline(snapped(centreLine(picture, wire.route)));
         for (const Route& branch : wire.branches)
-            painter.drawPolyline(centreLine(picture, branch));
+            painter.drawPolyline(snapped(centreLine(picture, branch)));
     }
 }
 

@@ -1,0 +1,161 @@
+// The export tool: the eleven PNG files it writes (header, colour type, interlace, physical
+// resolution, the pixels themselves) and how it refuses bad arguments and unusable directories.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include "pictures/circuitPictures.h"
+#include "pictures/render.h"
+
+using namespace pictures;
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString errors;
+};
+
+Run runTool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(KVARBIT_PICTURES_TOOL), arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return {-1, QStringLiteral("did not finish")};
+    return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
+}
+
+// The chunks of a PNG file by type, in file order, after checking the signature.
+struct Png {
+    bool signatureOk = false;
+    QList<QByteArray> types;
+    QMap<QByteArray, QByteArray> data; // the first chunk of each type
+};
+
+Png readPng(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    Png png;
+    png.signatureOk = bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8));
+    for (qsizetype at = 8; at + 12 <= bytes.size();) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        const QByteArray type = bytes.mid(at + 4, 4);
+        png.types << type;
+        if (!png.data.contains(type))
+            png.data.insert(type, bytes.mid(at + 8, length));
+        at += 12 + qsizetype(length);
+    }
+    return png;
+}
+
+quint32 bigEndianAt(const QByteArray& bytes, int at) { return qFromBigEndian<quint32>(bytes.constData() + at); }
+
+} // namespace
+
+class TestPictureExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheElevenPictures_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("as drawn") << 1;
+        QTest::newRow("scale 2") << 2;
+        QTest::newRow("scale 8") << 8;
+    }
+    void writesTheElevenPictures()
+    {
+        QFETCH(int, scale);
+        QTemporaryDir dir;
+        const Run run = runTool({dir.path(), QStringLiteral("--scale"), QString::number(scale)});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype(allPictures.size()));
+        for (const NamedPicture& named : allPictures) {
+            const QString path = dir.filePath(QString::fromLatin1(named.name) + QStringLiteral(".png"));
+            const Png png = readPng(path);
+            QVERIFY2(png.signatureOk, named.name);
+            QCOMPARE(png.types.front(), QByteArray("IHDR"));
+            QCOMPARE(png.types.back(), QByteArray("IEND"));
+            const QByteArray header = png.data.value("IHDR");
+            QCOMPARE(header.size(), 13);
+            QCOMPARE(bigEndianAt(header, 0), quint32(named.picture->width * scale));
+            QCOMPARE(bigEndianAt(header, 4), quint32(named.picture->height * scale));
+            QCOMPARE(int(header[8]), 8);  // bit depth
+            QCOMPARE(int(header[9]), 6);  // colour type: RGBA
+            QCOMPARE(int(header[12]), 0); // not interlaced
+            const QByteArray physical = png.data.value("pHYs");
+            QCOMPARE(physical.size(), 9);
+            QCOMPARE(bigEndianAt(physical, 0), quint32(3543));
+            QCOMPARE(bigEndianAt(physical, 4), quint32(3543));
+            QCOMPARE(int(physical[8]), 1); // pixels per metre
+            QVERIFY(png.types.indexOf("pHYs") < png.types.indexOf("IDAT"));
+            if (scale != 8) {
+                const QImage written(path);
+                QCOMPARE(written.convertToFormat(QImage::Format_RGBA8888), exportImage(*named.picture, scale));
+            }
+        }
+    }
+
+    void refusesBadArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("scale without a directory") << QStringList{"--scale", "2"};
+        QTest::newRow("scale without a value") << QStringList{"out", "--scale"};
+        QTest::newRow("scale 0") << QStringList{"out", "--scale", "0"};
+        QTest::newRow("scale 9") << QStringList{"out", "--scale", "9"};
+        QTest::newRow("scale not a number") << QStringList{"out", "--scale", "two"};
+        QTest::newRow("unknown option") << QStringList{"out", "--size", "2"};
+        QTest::newRow("two directories") << QStringList{"out", "other"};
+    }
+    void refusesBadArguments()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.errors.startsWith(QStringLiteral("usage: kvarbit-pictures OUTDIR [--scale N]")), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    }
+
+    // One line naming the directory or file, a failure status, and no file under a final name.
+    void refusesUnusableDirectories_data()
+    {
+        QTest::addColumn<QString>("outDir");   // relative to a scratch directory
+        QTest::addColumn<QString>("blocker");  // a directory made where a picture file should go
+        QTest::addColumn<QString>("named");    // what the message must name
+        QTest::newRow("missing directory") << "missing" << "" << "missing";
+        QTest::newRow("a file where the directory should be") << "plain.txt" << "" << "plain.txt";
+        QTest::newRow("a picture's name taken") << "out" << "out/or.png" << "or.png";
+    }
+    void refusesUnusableDirectories()
+    {
+        QFETCH(QString, outDir);
+        QFETCH(QString, blocker);
+        QFETCH(QString, named);
+        QTemporaryDir scratch;
+        QFile plain(scratch.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        if (!blocker.isEmpty())
+            QVERIFY(QDir(scratch.path()).mkpath(blocker));
+
+        const Run run = runTool({scratch.filePath(outDir)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.startsWith(QStringLiteral("kvarbit-pictures: ")) && run.errors.contains(named), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+        // Pictures written before the failure are complete; nothing else is left behind.
+        const QStringList left = QDir(scratch.filePath(outDir)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& name : left)
+            QVERIFY2(name == QStringLiteral("and.png") || name == QStringLiteral("or.png"), qPrintable(name));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPictureExport)
+#include "tst_pictureExport.moc"
