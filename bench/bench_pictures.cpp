@@ -1,0 +1,78 @@
+// Drawing the eleven circuit pictures.
+//   render/<picture>/ratio:<r>       one picture drawn afresh for the screen;
+//   screenImage/allEleven/ratio:<r>  what the screen pays in all: each picture drawn once
+//                                    and kept, so it is measured once (a second pass
+//                                    would only look the images up);
+//   exportImage/<picture>/scale:<s>  one picture drawn for a file.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <string>
+
+#include "pictures/circuitPictures.h"
+#include "pictures/render.h"
+
+using namespace pictures;
+
+namespace {
+
+constexpr std::array ratios{1, 2};
+
+std::string nameOf(const char* what, const char* picture, const char* parameter, int value)
+{
+    return std::string(what) + '/' + picture + '/' + parameter + ':' + std::to_string(value);
+}
+
+void renderOne(benchmark::State& state, const Picture* picture, qreal ratio)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(render(*picture, ratio));
+}
+
+// By the time a circuit window first shows its picture, the launcher has painted its
+// buttons: the paint engine and the default font are loaded, and that cost is not
+// the pictures'.
+void paintAsTheLauncherHas()
+{
+    QImage image(64, 16, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.drawText(image.rect(), "01");
+}
+
+void screenImagesOfAll(benchmark::State& state, qreal ratio)
+{
+    paintAsTheLauncherHas();
+    for (auto _ : state)
+        for (const auto& [name, picture] : allPictures)
+            benchmark::DoNotOptimize(screenImage(*picture, ratio));
+}
+
+void exportOne(benchmark::State& state, const Picture* picture, int scale)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportImage(*picture, scale));
+}
+
+const bool registered = [] {
+    for (const int ratio : ratios)
+        for (const auto& [name, picture] : allPictures)
+            benchmark::RegisterBenchmark(nameOf("render", name, "ratio", ratio).c_str(), renderOne,
+                                         picture, qreal(ratio))
+                ->Unit(benchmark::kMicrosecond);
+    for (const int ratio : ratios)
+        benchmark::RegisterBenchmark(nameOf("screenImage", "allEleven", "ratio", ratio).c_str(),
+                                     screenImagesOfAll, qreal(ratio))
+            ->Iterations(1)
+            ->Repetitions(1)
+            ->Unit(benchmark::kMillisecond);
+    for (const int scale : ratios)
+        for (const auto& [name, picture] : allPictures)
+            benchmark::RegisterBenchmark(nameOf("exportImage", name, "scale", scale).c_str(),
+                                         exportOne, picture, scale)
+                ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <xcb/xcb.h>
+
+#include "process.h"
+
+using Clock = std::chrono::steady_clock;
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+using Event = std::unique_ptr<xcb_generic_event_t, FreeDeleter>;
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
+
+// An Xvfb server (1920 x 1080 x 24 at 96 dpi) with openbox managing its windows, and
+// a connection to it that hears every window created, mapped or destroyed at the top.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    const std::string& display() const { return display_; }
+    xcb_connection_t* connection() const { return connection_.get(); }
+    xcb_window_t root() const { return root_; }
+    xcb_atom_t atom(const char* name) const;
+
+    // The next event, or none once the deadline has passed.
+    Event nextEvent(Clock::time_point deadline) const;
+    // Drops every event the server has sent so far.
+    void discardEvents() const;
+
+private:
+    void startWindowManager();
+
+    struct Disconnect {
+        void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+    };
+
+    std::string runtimeDir_; // made here when the caller has none
+    std::optional<Child> server_;
+    std::string display_;
+    std::unique_ptr<xcb_connection_t, Disconnect> connection_;
+    xcb_window_t root_ = 0;
+    std::optional<Child> windowManager_;
+};
