@@ -18,13 +18,13 @@ Picture twoInputGatePicture(Gate kind, Point origin, WirePoint upperStart, WireP
 
 } // namespace
 
-//                                                 origin         upper start   lower start   output end
-const Picture andPicture = twoInputGatePicture(Gate::And, {38.3, 32.3}, {3.3, 12.9}, {3.3, 53.9}, {207.9, 32.3});
-const Picture orPicture = twoInputGatePicture(Gate::Or, {37.7, 33.3}, {2.7, 13.9}, {2.7, 54.9}, {207.3, 33.3});
-const Picture xorPicture = twoInputGatePicture(Gate::Xor, {37.7, 33.3}, {2.7, 13.9}, {2.7, 54.9}, {207.3, 33.3});
-const Picture nandPicture = twoInputGatePicture(Gate::Nand, {38.1, 32.0}, {3.1, 12.6}, {3.1, 53.6}, {207.7, 32.0});
-const Picture norPicture = twoInputGatePicture(Gate::Nor, {38.2, 32.9}, {3.2, 13.5}, {3.2, 54.5}, {207.8, 32.9});
-const Picture nxorPicture = twoInputGatePicture(Gate::Nxor, {37.8, 32.7}, {2.8, 13.3}, {2.8, 54.3}, {207.4, 32.7});
+// The seven gate pictures, 210 x 65: cell kind, origin, start of each lead-in, end of the output wire.
+const Picture andPicture = twoInputGatePicture(Gate::And,    {38.3, 32.3}, {3.3, 12.9}, {3.3, 53.9}, {207.9, 32.3});
+const Picture orPicture = twoInputGatePicture(Gate::Or,      {37.7, 33.3}, {2.7, 13.9}, {2.7, 54.9}, {207.3, 33.3});
+const Picture xorPicture = twoInputGatePicture(Gate::Xor,    {37.7, 33.3}, {2.7, 13.9}, {2.7, 54.9}, {207.3, 33.3});
+const Picture nandPicture = twoInputGatePicture(Gate::Nand,  {38.1, 32.0}, {3.1, 12.6}, {3.1, 53.6}, {207.7, 32.0});
+const Picture norPicture = twoInputGatePicture(Gate::Nor,    {38.2, 32.9}, {3.2, 13.5}, {3.2, 54.5}, {207.8, 32.9});
+const Picture nxorPicture = twoInputGatePicture(Gate::Nxor,  {37.8, 32.7}, {2.8, 13.3}, {2.8, 54.3}, {207.4, 32.7});
 const Picture notPicture = {210, 65, {{Gate::Not, {37.4, 32.2}}},
                             {{"a", {{1.9, 32.2}, input(0)}}, {"out", {output(0), {207.4, 32.2}}}}};
 

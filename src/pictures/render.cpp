@@ -15,7 +15,10 @@ namespace {
 
 // Ink ends exactly at the listed points, and corners stay square or sharp (QPainter's default
 // pen has square caps and bevel joins).
-QPen pen(QRgb ink, double width) { return QPen(QColor(ink), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
+QPen pen(QRgb ink, double width)
+{
+    return QPen(QColor(ink), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
 
 // A white shape outlined in black. The fill is aliased: an anti-aliased fill would leak partly
 // transparent white past the outline's outer edge.
@@ -42,6 +45,13 @@ void addRing(QPainterPath& path, Point centre)
 double snapped(double position) { return std::round(position * 1024) / 1024; }
 
 QPointF snapped(QPointF p) { return {snapped(p.x()), snapped(p.y())}; }
+
+QPolygonF snapped(QPolygonF line)
+{
+    for (QPointF& p : line)
+        p = snapped(p);
+    return line;
+}
 
 // A path of a cell, moved from the cell's own coordinates into the picture's.
 QPainterPath placed(QPainterPath path, Point origin)
@@ -75,13 +85,6 @@ void drawCell(QPainter& painter, const Cell& cell)
         addRing(pins, pin);
     addRing(pins, geometry.outputPin);
     painter.fillPath(placed(pins, cell.origin), QColor(black));
-}
-
-QPolygonF snapped(QPolygonF line)
-{
-    for (QPointF& p : line)
-        p = snapped(p);
-    return line;
 }
 
 void paint(QPainter& painter, const Picture& picture)
@@ -127,7 +130,8 @@ const QImage& screenImage(const Picture& picture, qreal ratio)
 QImage exportImage(const Picture& picture, int scale)
 {
     // 8-bit premultiplied pixels of low coverage lose their ink's RGB on the way to straight alpha.
-    QImage image = draw(picture, scale, QImage::Format_RGBA64_Premultiplied).convertToFormat(QImage::Format_RGBA8888);
+    QImage image = draw(picture, scale, QImage::Format_RGBA64_Premultiplied)
+                       .convertToFormat(QImage::Format_RGBA8888);
     image.setDevicePixelRatio(1);
     image.setDotsPerMeterX(exportDotsPerMetre);
     image.setDotsPerMeterY(exportDotsPerMetre);

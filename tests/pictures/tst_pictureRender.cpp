@@ -204,6 +204,30 @@ private slots:
         QCOMPARE(stray, 0);
     }
 
+    // A free end is cut square at its listed point; a right-angle bend is filled out square.
+    void wireEndsAndCorners_data()
+    {
+        QTest::addColumn<const Picture*>("picture");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("inked");
+        QTest::newRow("start of a, before") << &halfadder1Picture << QPointF(12.2, 14.0) << false;
+        QTest::newRow("start of a, after") << &halfadder1Picture << QPointF(14.6, 14.0) << true;
+        QTest::newRow("end of C, before") << &halfadder1Picture << QPointF(821.6, 267.1) << true;
+        QTest::newRow("end of C, after") << &halfadder1Picture << QPointF(824.0, 267.1) << false;
+        QTest::newRow("end of S, after") << &adderPicture << QPointF(867.7, 35.2) << false;
+        QTest::newRow("outer corner of a's branch") << &halfadder1Picture << QPointF(100.5, 248.5) << true;
+        QTest::newRow("outer corner of b's branch") << &halfadder1Picture << QPointF(50.5, 289.5) << true;
+        QTest::newRow("outer corner of e") << &halfadder1Picture << QPointF(606.6, 161.6) << true;
+    }
+    void wireEndsAndCorners()
+    {
+        QFETCH(const Picture*, picture);
+        QFETCH(QPointF, point);
+        QFETCH(bool, inked);
+        const QColor pixel = pixelAt(exported(*picture), point);
+        QCOMPARE(describe(pixel), describe(inked ? olive : QColor(0, 0, 0, 0)));
+    }
+
     // The wire's last 2.4 px lie over the ring: olive there with no black mixed in, and the
     // ring shows above and below the pin.
     void ringHiddenUnderWireEnd_data() { addPictureRows(); }
