@@ -56,7 +56,10 @@ int main(int argc, char* argv[])
         std::fputs("usage: kvarbit-pictures OUTDIR [--scale N]   (N from 1 to 8)\n", stderr);
         return 2;
     }
-    if (!QFileInfo(arguments->outDir).isDir())
+    const QFileInfo outDirInfo(arguments->outDir);
+    if (!outDirInfo.exists())
+        return fail(QStringLiteral("directory %1 does not exist").arg(arguments->outDir));
+    if (!outDirInfo.isDir())
         return fail(QStringLiteral("%1 is not a directory").arg(arguments->outDir));
 
     const QDir outDir(arguments->outDir);
