@@ -18,7 +18,7 @@ struct Curve {
     std::vector<Point> points;
 };
 
-// A horizontal terminal stub at row y, from x to x.
+// A horizontal terminal stub on row y, running from x = from to x = to.
 struct Stub {
     double y, from, to;
 };
