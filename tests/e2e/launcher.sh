@@ -11,6 +11,7 @@ read -r x y _ _ <<<"$(frame_geometry "$launcher")"
 expect_eq "launcher frame position" "$x $y" "10 10"
 read -r cx cy cw ch <<<"$(client_geometry "$launcher")"
 expect_eq "launcher client size" "$cw $ch" "1000 80"
+expect_eq "launcher icon" "$(icon_sizes "$launcher")" "48x48"
 expect_pixel "launcher background (clSilver)" $((cx + 8)) $((cy + 8)) "192 192 192"
 
 # aboutBitBtn: left 944, top 24, 44 x 33.
@@ -20,6 +21,7 @@ read -r ax ay _ _ <<<"$(frame_geometry "$about")"
 expect_eq "About frame position (centred)" "$ax $ay" "$(((1920 - 415) / 2)) $(((1080 - 262) / 2))"
 read -r _ _ aw ah <<<"$(client_geometry "$about")"
 expect_eq "About client size" "$aw $ah" "415 262"
+expect_eq "About icon" "$(icon_sizes "$about")" "48x48"
 
 close_window "$launcher"
 status=$(wait_program_exit 1000) || status="still running 1 s after the close key"

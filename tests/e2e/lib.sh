@@ -40,7 +40,8 @@ start_x() {
     exec {fd}>&-
     poll 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
-    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    # An empty configuration folder: openbox takes its stock settings (alt+F4 closes).
+    XDG_CONFIG_HOME="$E2E_WORK/config" openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
     _e2e_pids+=($!)
     poll 10 _wm_running || { echo "openbox did not start" >&2; return 1; }
 }
@@ -94,6 +95,9 @@ frame_geometry() {
 }
 
 _parent_of() { xwininfo -tree -id "$1" | awk '/Parent window id/ {print $4}'; }
+
+# The sizes of the icons a window offers the window manager, e.g. "48x48".
+icon_sizes() { xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | xargs; }
 
 # Clicks the left mouse button at a point of the screen.
 click_at() { xdotool mousemove "$1" "$2" click 1; }

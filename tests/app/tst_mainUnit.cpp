@@ -1,0 +1,140 @@
+// The launcher: its window, its six buttons, focus and tab order, the help button
+// opening the About window, and closing it ending the event loop.
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/aboutUnit.h"
+#include "app/forms.h"
+#include "app/icons.h"
+#include "app/mainUnit.h"
+#include "app/startup.h"
+
+namespace {
+
+QPushButton* button(const QString& name) { return mainForm->findChild<QPushButton*>(name); }
+
+QList<TaboutForm*> aboutWindows()
+{
+    QList<TaboutForm*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* about = dynamic_cast<TaboutForm*>(w))
+            found << about;
+    return found;
+}
+
+} // namespace
+
+class TestMainUnit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication();
+        forms::createForm(mainForm);
+        mainForm->show();
+        QVERIFY(QTest::qWaitForWindowActive(mainForm));
+    }
+
+    void window()
+    {
+        QCOMPARE(mainForm->windowTitle(), QStringLiteral("Кварбит"));
+        QCOMPARE(mainForm->size(), QSize(1000, 80));
+        QCOMPARE(mainForm->minimumSize(), QSize(1000, 80));
+        QCOMPARE(mainForm->maximumSize(), QSize(1000, 80));
+        QVERIFY(!(mainForm->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(mainForm->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(mainForm->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(mainForm->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 programIcon());
+    }
+
+    void outerFrameAtTenTen()
+    {
+        QCOMPARE(mainForm->frameGeometry().topLeft(), QPoint(10, 10));
+        QVERIFY2(mainForm->geometry().topLeft() != QPoint(10, 10), "the client area sits inside the frame");
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("gates") << "gatesButton" << QRect(32, 24, 152, 32) << "Вентили";
+        QTest::newRow("half adder 1") << "halfadder1Button" << QRect(200, 24, 152, 32) << "Полусумматор v.1";
+        QTest::newRow("half adder 2") << "halfadder2Button" << QRect(368, 23, 152, 33) << "Полусумматор v.2";
+        QTest::newRow("adder") << "adderButton" << QRect(536, 24, 152, 33) << "Сумматор";
+        QTest::newRow("trigger") << "triggerButton" << QRect(704, 24, 152, 33) << "Триггер";
+        QTest::newRow("help") << "aboutBitBtn" << QRect(944, 24, 44, 33) << "";
+    }
+
+    void buttons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QPushButton* b = button(name);
+        QVERIFY(b);
+        QCOMPARE(b->parentWidget(), mainForm);
+        QCOMPARE(b->geometry(), geometry);
+        QCOMPARE(b->text(), caption);
+        QVERIFY(b->isVisible());
+    }
+
+    void helpButtonShowsTheGlyphOnly()
+    {
+        QCOMPARE(mainForm->aboutBitBtn->text(), QString());
+        QCOMPARE(mainForm->aboutBitBtn->iconSize(), QSize(16, 16));
+        QCOMPARE(mainForm->aboutBitBtn->icon().pixmap(16).toImage(), helpGlyph().toImage());
+        QCOMPARE(mainForm->aboutBitBtn->font().pixelSize(), 15);
+        QCOMPARE(mainForm->gatesButton->font(), QApplication::font(mainForm->gatesButton));
+    }
+
+    void focusStartsOnGatesButtonAndTabFollowsTheTable()
+    {
+        QCOMPARE(QApplication::focusWidget(), mainForm->gatesButton);
+        const QStringList order{"halfadder1Button", "halfadder2Button", "adderButton",
+                                "triggerButton",    "aboutBitBtn",      "gatesButton"};
+        for (const QString& next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    void helpButtonOpensOneAboutWindowAndBringsItBack()
+    {
+        QCOMPARE(aboutForm, nullptr);
+        QTest::mouseClick(mainForm->aboutBitBtn, Qt::LeftButton);
+        QVERIFY(aboutForm);
+        TaboutForm* about = aboutForm;
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(about->frameGeometry().topLeft(), QPoint((1920 - 415) / 2, (1080 - 262) / 2));
+
+        about->move(50, 60);
+        QTest::mouseClick(mainForm->aboutBitBtn, Qt::LeftButton);
+        QCOMPARE(aboutForm, about);
+        QCOMPARE(aboutWindows().size(), 1);
+        QCOMPARE(about->pos(), QPoint(50, 60));
+        QVERIFY(QTest::qWaitForWindowActive(about));
+    }
+
+    void closingTheLauncherEndsTheEventLoop()
+    {
+        QVERIFY(aboutForm->isVisible());
+        QTimer::singleShot(0, mainForm, [] { mainForm->close(); });
+        QTimer::singleShot(5000, mainForm, [] { QApplication::exit(1); }); // the loop went on
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(mainForm->isHidden());
+    }
+
+    void cleanupTestCase()
+    {
+        forms::destroyForms();
+        QCOMPARE(mainForm, nullptr);
+        QCOMPARE(aboutForm, nullptr);
+    }
+};
+
+QTEST_MAIN(TestMainUnit)
+#include "tst_mainUnit.moc"
