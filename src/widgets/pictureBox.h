@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include "pictures/picture.h"
+
+namespace widgets {
+
+// Shows one circuit picture unscaled, at its logical size and crisp at the screen's
+// device pixel ratio, blended over whatever lies behind it. It takes the picture's size
+// and lets the mouse through.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureBox(const pictures::Picture& picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const pictures::Picture& picture_;
+};
+
+} // namespace widgets

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QToolButton>
+
+#include "logic/signal.h"
+
+namespace widgets {
+
+// A two-state button at an input of a circuit. Its down state is isChecked(): a left click
+// released over it flips the state, releases the other toggle inputs of the same parent
+// and group number (1 or more) when it went down, and only then emits clicked(), so the window's
+// handler always sees the new state. A release off the button, the right and middle
+// buttons and the keyboard change nothing; it never takes the focus. Up, with the
+// caption "0", at creation.
+class ToggleInput : public QToolButton {
+    Q_OBJECT
+
+public:
+    ToggleInput(int group, QWidget* parent);
+
+    int group() const { return group_; }
+    // The input's signal: one while it is down.
+    logic::Signal signal() const { return logic::signalOf(isChecked()); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void releaseGroup(bool down);
+
+    int group_;
+};
+
+} // namespace widgets

@@ -1,0 +1,121 @@
+#include "widgets/truthTable.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+
+namespace widgets {
+
+namespace {
+
+// The title row: the platform's raised header look, one row high.
+class TitleRow : public QHeaderView {
+public:
+    explicit TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), TruthTable::uniformRowHeight()}; }
+};
+
+// Draws a value cell: its row colour (or the selection colours, except on the current
+// cell), its text from the left, the lines at its right and bottom, and the focus
+// rectangle on the current cell while the table has the focus.
+class CellPainter : public QStyledItemDelegate {
+public:
+    explicit CellPainter(QAbstractItemView* table) : QStyledItemDelegate(table), table_(table) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const bool current = index == table_->currentIndex();
+        const bool selected = (option.state & QStyle::State_Selected) && !current;
+        const QPalette& palette = option.palette;
+        const QColor background = selected ? palette.color(QPalette::Highlight)
+                                  : index.row() % 2 ? colours::tableAlternate
+                                                    : palette.color(QPalette::Base);
+        const QRect cell = option.rect.adjusted(0, 0, -1, -1); // less the lines
+        painter->fillRect(cell, background);
+        painter->setPen(colours::clSilver);
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+
+        painter->setFont(option.font);
+        painter->setPen(selected ? palette.color(QPalette::HighlightedText) : colours::clBlack);
+        painter->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data().toString());
+
+        if (current && (option.state & QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = cell;
+            focus.backgroundColor = background;
+            table_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, table_);
+        }
+    }
+
+private:
+    QAbstractItemView* table_;
+};
+
+} // namespace
+
+TruthTable::TruthTable(const QList<QStringList>& cells, QWidget* parent)
+    : QTableWidget(int(cells.size()) - 1, int(cells.value(0).size()), parent)
+{
+    setFont(pixelFont(tableFont));
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::ClickFocus);
+    setTabKeyNavigation(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(ContiguousSelection);
+    setShowGrid(false);
+    setCornerButtonEnabled(false);
+    setItemDelegate(new CellPainter(this));
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(uniformRowHeight());
+
+    auto* title = new TitleRow(this);
+    title->setSectionResizeMode(QHeaderView::Fixed);
+    title->setMinimumSectionSize(1);
+    title->setSectionsClickable(false);
+    title->setHighlightSections(false);
+    title->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setHorizontalHeader(title);
+    setHorizontalHeaderLabels(cells.value(0));
+
+    for (int row = 1; row < cells.size(); ++row)
+        for (int column = 0; column < cells[row].size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[row][column]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(row - 1, column, item);
+        }
+}
+
+int TruthTable::uniformRowHeight()
+{
+    return QFontMetrics(QApplication::font()).size(Qt::TextSingleLine, QStringLiteral("Fj")).height() + 7;
+}
+
+void TruthTable::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    shareClientWidth();
+}
+
+void TruthTable::shareClientWidth()
+{
+    const int columns = columnCount();
+    if (columns == 0)
+        return;
+    const int client = contentsRect().width();
+    for (int column = 0; column < columns; ++column)
+        setColumnWidth(column, client / columns);
+    setColumnWidth(columns - 1, client / columns + client % columns);
+}
+
+} // namespace widgets

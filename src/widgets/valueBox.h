@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "logic/signal.h"
+
+namespace widgets {
+
+// A read-only one-line box that shows one signal: "1" on the one colour or "0" on the zero
+// colour, centred. Framed at the outputs of a circuit, frameless on its wires. It keeps its
+// given size, is not a Tab stop and does not select its text on focus; typing changes nothing.
+class ValueBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    ValueBox(bool framed, logic::Signal signal, QWidget* parent);
+
+    using QLineEdit::show;
+    // Sets the text first, then the background colour.
+    void show(logic::Signal signal);
+};
+
+} // namespace widgets

@@ -1,0 +1,152 @@
+// The toggle input: what each mouse and key sequence does to its down state and handler.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "widgets/toggleInput.h"
+
+using widgets::ToggleInput;
+
+namespace {
+
+enum class Gesture { leftClick, releaseOff, offAndBack, right, middle, doubleClick, space, enter };
+
+const QPoint inside{16, 15};
+const QPoint outside{60, 15};
+
+void perform(ToggleInput* input, Gesture gesture)
+{
+    switch (gesture) {
+    case Gesture::leftClick: QTest::mouseClick(input, Qt::LeftButton, {}, inside); break;
+    case Gesture::releaseOff:
+        QTest::mousePress(input, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(input, outside);
+        QTest::mouseRelease(input, Qt::LeftButton, {}, outside);
+        break;
+    case Gesture::offAndBack:
+        QTest::mousePress(input, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(input, outside);
+        QTest::mouseMove(input, inside);
+        QTest::mouseRelease(input, Qt::LeftButton, {}, inside);
+        break;
+    case Gesture::right: QTest::mouseClick(input, Qt::RightButton, {}, inside); break;
+    case Gesture::middle: QTest::mouseClick(input, Qt::MiddleButton, {}, inside); break;
+    case Gesture::doubleClick: // as the platform reports it
+        QTest::mousePress(input, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(input, Qt::LeftButton, {}, inside);
+        QTest::mouseDClick(input, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(input, Qt::LeftButton, {}, inside);
+        break;
+    case Gesture::space: QTest::keyClick(input, Qt::Key_Space); break;
+    case Gesture::enter: QTest::keyClick(input, Qt::Key_Return); break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+class TestToggleInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gesture_data()
+    {
+        QTest::addColumn<QList<Gesture>>("gestures");
+        QTest::addColumn<QList<bool>>("seenByHandler"); // the down state at each handler run
+        QTest::newRow("click") << QList{Gesture::leftClick} << QList{true};
+        QTest::newRow("two clicks") << QList{Gesture::leftClick, Gesture::leftClick} << QList{true, false};
+        QTest::newRow("release off") << QList{Gesture::releaseOff} << QList<bool>{};
+        QTest::newRow("off and back") << QList{Gesture::offAndBack} << QList{true};
+        QTest::newRow("right") << QList{Gesture::right} << QList<bool>{};
+        QTest::newRow("middle") << QList{Gesture::middle} << QList<bool>{};
+        QTest::newRow("double click") << QList{Gesture::doubleClick} << QList{true, false};
+        QTest::newRow("keys") << QList{Gesture::space, Gesture::enter} << QList<bool>{};
+        QTest::newRow("right when down") << QList{Gesture::leftClick, Gesture::right} << QList{true};
+    }
+    void gesture()
+    {
+        QFETCH(QList<Gesture>, gestures);
+        QFETCH(QList<bool>, seenByHandler);
+        QWidget parent;
+        auto* input = new ToggleInput(1, &parent);
+        input->setGeometry(0, 0, 32, 30);
+        QList<bool> seen;
+        connect(input, &QAbstractButton::clicked, [&] { seen << input->isChecked(); });
+        for (Gesture gesture : gestures)
+            perform(input, gesture);
+        QCOMPARE(seen, seenByHandler);
+        QCOMPARE(input->isChecked(), seen.value(seen.size() - 1, false));
+        QVERIFY(!input->isDown());
+    }
+
+    void pressedLookFollowsThePointer()
+    {
+        QWidget parent;
+        auto* input = new ToggleInput(1, &parent);
+        input->setGeometry(0, 0, 32, 30);
+        QTest::mousePress(input, Qt::LeftButton, {}, inside);
+        QVERIFY(input->isDown());
+        QTest::mouseMove(input, outside);
+        QVERIFY(!input->isDown());
+        QTest::mouseMove(input, inside);
+        QVERIFY(input->isDown());
+        QVERIFY(!input->isChecked());
+        QTest::mouseRelease(input, Qt::LeftButton, {}, inside);
+        QVERIFY(input->isChecked());
+    }
+
+    // Going down releases the others of the same parent and group number, before the
+    // handler runs; going up releases nothing, and all may be up.
+    void groupRule_data()
+    {
+        QTest::addColumn<QList<int>>("groups");       // of four inputs; the last is in another parent
+        QTest::addColumn<QList<int>>("clicks");       // indexes clicked in turn
+        QTest::addColumn<QList<bool>>("downAfter");
+        QTest::newRow("own groups") << QList{1, 2, 3, 1} << QList{0, 1, 2, 3} << QList{true, true, true, true};
+        QTest::newRow("same group") << QList{1, 1, 2, 1} << QList{0, 1} << QList{false, true, false, false};
+        QTest::newRow("other parent") << QList{1, 2, 3, 1} << QList{3, 0} << QList{true, false, false, true};
+        QTest::newRow("all up") << QList{1, 1, 2, 1} << QList{0, 0} << QList{false, false, false, false};
+        QTest::newRow("no group") << QList{0, 0, 0, 0} << QList{0, 1} << QList{true, true, false, false};
+    }
+    void groupRule()
+    {
+        QFETCH(QList<int>, groups);
+        QFETCH(QList<int>, clicks);
+        QFETCH(QList<bool>, downAfter);
+        QWidget parent, otherParent;
+        QList<ToggleInput*> inputs;
+        for (int i = 0; i < 4; ++i) {
+            inputs << new ToggleInput(groups[i], i < 3 ? &parent : &otherParent);
+            inputs.last()->setGeometry(0, 40 * i, 32, 30);
+        }
+        QList<bool> othersDownInHandler;
+        for (ToggleInput* input : inputs)
+            connect(input, &QAbstractButton::clicked, [&, input] {
+                for (ToggleInput* other : inputs)
+                    if (other != input && other->parentWidget() == input->parentWidget()
+                        && other->group() == input->group() && input->group() != 0)
+                        othersDownInHandler << other->isChecked();
+            });
+        for (int index : clicks)
+            QTest::mouseClick(inputs[index], Qt::LeftButton, {}, inside);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(inputs[i]->isChecked(), downAfter[i]);
+        QVERIFY(!othersDownInHandler.contains(true));
+    }
+
+    void startsUpWithCaptionZeroAndNeverTakesFocus()
+    {
+        QWidget parent;
+        auto* input = new ToggleInput(2, &parent);
+        QVERIFY(!input->isChecked());
+        QCOMPARE(input->text(), "0");
+        QCOMPARE(input->group(), 2);
+        QCOMPARE(input->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(input->font().family(), "DejaVu Serif");
+        QCOMPARE(input->font().pixelSize(), 18);
+        QCOMPARE(QFontInfo(input->font()).pixelSize(), 18);
+    }
+};
+
+QTEST_MAIN(TestToggleInput)
+#include "tst_toggleInput.moc"
