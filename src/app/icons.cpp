@@ -1,6 +1,5 @@
 #include "app/icons.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -74,11 +73,17 @@ QPixmap helpGlyph()
     p.setBrush(QColor(40, 110, 220));
     p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
 
-    QFont mark(QStringLiteral("DejaVu Sans"));
-    mark.setPixelSize(12);
-    mark.setBold(true);
-    p.setFont(mark);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    // The question mark is stroked rather than set in a font: no font to load at start-up.
+    QPainterPath hook;
+    hook.arcMoveTo(QRectF(5.4, 3.4, 5.2, 5.2), 180);
+    hook.arcTo(QRectF(5.4, 3.4, 5.2, 5.2), 180, -240);
+    hook.lineTo(8, 9.2);
+    hook.lineTo(8, 10.2);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 12.4), 1.15, 1.15);
     return glyph;
 }
