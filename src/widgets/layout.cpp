@@ -45,6 +45,7 @@ QWidget* LayoutBuilder::add(const QString& name, Kind kind, const QString& paren
 
     QWidget* widget = create(kind, settings, into.widget);
     widget->setObjectName(name);
+    widget->setAccessibleName(name); // the handle of end-to-end tests
     if (settings.font.family)
         widget->setFont(pixelFont(settings.font));
     geometry.translate(into.clientOrigin);

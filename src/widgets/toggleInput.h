@@ -6,12 +6,12 @@
 
 namespace widgets {
 
-// A two-state button at an input of a circuit. Its down state is isChecked(): a left click
-// released over it flips the state, releases the other toggle inputs of the same parent
-// and group number (1 or more) when it went down, and only then emits clicked(), so the window's
-// handler always sees the new state. A release off the button, the right and middle
-// buttons and the keyboard change nothing; it never takes the focus. Up, with the
-// caption "0", at creation.
+// A two-state button at an input of a circuit. Its down state is isChecked(). A left click
+// released over it flips the state; if it went down, the other toggle inputs of the same
+// parent and group number (1 or more) go up; only then is clicked() emitted, so the
+// window's handler always sees the new state. A release off the button, the right and
+// middle buttons and the keyboard change nothing; it never takes the focus. It is up,
+// with the caption "0", at creation; the window sets the caption afterwards.
 class ToggleInput : public QToolButton {
     Q_OBJECT
 

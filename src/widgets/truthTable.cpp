@@ -20,8 +20,9 @@ public:
 };
 
 // Draws a value cell: its row colour (or the selection colours, except on the current
-// cell), its text from the left, the lines at its right and bottom, and the focus
-// rectangle on the current cell while the table has the focus.
+// cell), its text from the left, the lines at its right and bottom, and a dotted focus
+// rectangle on the current cell while the table has the focus (the style draws its own
+// only after keyboard navigation).
 class CellPainter : public QStyledItemDelegate {
 public:
     explicit CellPainter(QAbstractItemView* table) : QStyledItemDelegate(table), table_(table) {}
@@ -47,11 +48,8 @@ public:
                           index.data().toString());
 
         if (current && (option.state & QStyle::State_HasFocus)) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = cell;
-            focus.backgroundColor = background;
-            table_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, table_);
+            painter->setPen(QPen(colours::clBlack, 1, Qt::DotLine));
+            painter->drawRect(cell.adjusted(0, 0, -1, -1));
         }
     }
 

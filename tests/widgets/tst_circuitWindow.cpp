@@ -155,6 +155,7 @@ private slots:
         for (const auto& [name, member] : members) {
             QVERIFY2(member, qPrintable(name));
             QCOMPARE(member->objectName(), name);
+            QCOMPARE(member->accessibleName(), name);
             QCOMPARE(window.findChild<QWidget*>(name), member);
         }
         QVERIFY(window.findChild<Label*>("Label2"));
@@ -288,6 +289,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.testButton1);
         QTest::keyClick(window.testButton1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.testButton2);
+
+        QTest::keyClick(window.testButton2, Qt::Key_Tab);
+        window.close();
+        window.open();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.testButton1); // kept across hiding
     }
 
     void centredWhenShownAgain()
@@ -325,6 +332,27 @@ private slots:
         QCOMPARE(at(445), p.color(QPalette::Light).rgb());
         QCOMPARE(at(4), p.color(QPalette::Light).rgb());   // raised bevel
         QCOMPARE(at(443), p.color(QPalette::Dark).rgb());
+    }
+
+    // A missing family is replaced at the same height.
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("height");
+        QTest::newRow("controls") << "DejaVu Serif" << 18;
+        QTest::newRow("tables") << "DejaVu Sans" << 15;
+        QTest::newRow("missing") << "No Such Family" << 27;
+    }
+    void fonts()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, height);
+        const QByteArray name = family.toLatin1();
+        const QFont font = pixelFont({name.constData(), height});
+        QCOMPARE(font.family(), family);
+        const QFontInfo used(font);
+        QCOMPARE(used.pixelSize(), height);
+        QCOMPARE(used.family() == family, family != "No Such Family");
     }
 
     // The picture is blended over its background at its logical size.

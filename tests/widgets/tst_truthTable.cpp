@@ -44,6 +44,15 @@ struct Shown {
         const QRect cell = table->visualRect(table->model()->index(row, column));
         return table->viewport()->grab().toImage().pixelColor(cell.right() - 4, cell.center().y());
     }
+    bool hasFocusRectangle(int row, int column) const
+    {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        const QImage image = table->viewport()->grab().toImage();
+        int dark = 0;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            dark += qGray(image.pixel(x, cell.top())) < 64;
+        return dark > cell.width() / 4;
+    }
 };
 
 const QColor white(255, 255, 255), alternate(236, 244, 236), silver(192, 192, 192);
@@ -136,6 +145,8 @@ private slots:
         QVERIFY(table->hasFocus());
         QCOMPARE(table->currentIndex(), table->model()->index(2, 1));
         QCOMPARE(shown.background(2, 1), white); // the current cell is not highlighted
+        QVERIFY(shown.hasFocusRectangle(2, 1));
+        QVERIFY(!shown.hasFocusRectangle(1, 1));
 
         QTest::mousePress(table->viewport(), Qt::LeftButton, {}, shown.centre(0, 0));
         QTest::mouseMove(table->viewport(), shown.centre(1, 1));
@@ -147,6 +158,7 @@ private slots:
                 QCOMPARE(shown.background(row, column) == highlight,
                          table->model()->index(row, column) != table->currentIndex());
         QVERIFY(shown.background(3, 0) != highlight);
+        QVERIFY(shown.hasFocusRectangle(2, 1));
         QVERIFY(shown.background(0, 2) != highlight);
     }
 
