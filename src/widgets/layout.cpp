@@ -72,14 +72,15 @@ void LayoutBuilder::finish()
     for (QWidget* widget : windowed_)
         widget->raise();
 
-    std::stable_sort(tabOrdered_.begin(), tabOrdered_.end(), [](const auto& a, const auto& b) {
-        return a.second->parentWidget() != b.second->parentWidget()
-                   ? a.second->parentWidget() < b.second->parentWidget()
-                   : a.first < b.first;
-    });
-    for (std::size_t i = 1; i < tabOrdered_.size(); ++i)
-        if (tabOrdered_[i - 1].second->parentWidget() == tabOrdered_[i].second->parentWidget())
-            QWidget::setTabOrder(tabOrdered_[i - 1].second, tabOrdered_[i].second);
+    std::stable_sort(tabOrdered_.begin(), tabOrdered_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QHash<QWidget*, QWidget*> previous; // in each parent, the Tab stop placed last
+    for (const auto& [order, widget] : tabOrdered_) {
+        QWidget*& last = previous[widget->parentWidget()];
+        if (last)
+            QWidget::setTabOrder(last, widget);
+        last = widget;
+    }
 }
 
 } // namespace widgets
