@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <array>
 #include <string>
+#include <sys/resource.h>
 
 #include "pictures/circuitPictures.h"
 #include "pictures/render.h"
@@ -41,12 +42,23 @@ void paintAsTheLauncherHas()
     painter.drawText(image.rect(), "01");
 }
 
+long minorPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void screenImagesOfAll(benchmark::State& state, qreal ratio)
 {
     paintAsTheLauncherHas();
+    const long faultsBefore = minorPageFaults();
     for (auto _ : state)
         for (const auto& [name, picture] : allPictures)
             benchmark::DoNotOptimize(screenImage(*picture, ratio));
+    // Each is a page of fresh memory touched for the first time: what the images cost
+    // beyond the drawing itself.
+    state.counters["pageFaults"] = double(minorPageFaults() - faultsBefore);
 }
 
 void exportOne(benchmark::State& state, const Picture* picture, int scale)
@@ -56,17 +68,19 @@ void exportOne(benchmark::State& state, const Picture* picture, int scale)
 }
 
 const bool registered = [] {
-    for (const int ratio : ratios)
-        for (const auto& [name, picture] : allPictures)
-            benchmark::RegisterBenchmark(nameOf("render", name, "ratio", ratio).c_str(), renderOne,
-                                         picture, qreal(ratio))
-                ->Unit(benchmark::kMicrosecond);
+    // First, while the process has drawn no more than the launcher has: the pictures'
+    // first drawing gets fresh memory from the system, as it does in the program.
     for (const int ratio : ratios)
         benchmark::RegisterBenchmark(nameOf("screenImage", "allEleven", "ratio", ratio).c_str(),
                                      screenImagesOfAll, qreal(ratio))
             ->Iterations(1)
             ->Repetitions(1)
             ->Unit(benchmark::kMillisecond);
+    for (const int ratio : ratios)
+        for (const auto& [name, picture] : allPictures)
+            benchmark::RegisterBenchmark(nameOf("render", name, "ratio", ratio).c_str(), renderOne,
+                                         picture, qreal(ratio))
+                ->Unit(benchmark::kMicrosecond);
     for (const int scale : ratios)
         for (const auto& [name, picture] : allPictures)
             benchmark::RegisterBenchmark(nameOf("exportImage", name, "scale", scale).c_str(),

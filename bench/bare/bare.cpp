@@ -1,7 +1,7 @@
-// A bare Qt Widgets program: one fixed 1000 x 80 window with six push buttons.
-// Kvarbit's launcher start-up is measured against it.
+// A bare Qt Widgets program: one fixed 1000 x 80 window with six push buttons placed
+// at fixed positions, as the launcher places its own. Kvarbit's start-up is measured
+// against it.
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QWidget>
 
@@ -11,9 +11,8 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle("Bare Qt window");
     window.setFixedSize(1000, 80);
-    auto* row = new QHBoxLayout(&window);
-    for (int i = 1; i <= 6; ++i)
-        row->addWidget(new QPushButton(QString("Button %1").arg(i)));
+    for (int i = 0; i < 6; ++i)
+        (new QPushButton(QString("Button %1").arg(i + 1), &window))->setGeometry(32 + 160 * i, 24, 144, 32);
     window.show();
     return app.exec();
 }
