@@ -1,0 +1,103 @@
+#include "windows/adderUnit.h"
+
+#include <array>
+
+#include "logic/circuits.h"
+#include "pictures/circuitPictures.h"
+#include "widgets/signalText.h"
+
+TadderForm* adderForm = nullptr;
+
+using namespace widgets;
+using logic::Signal;
+
+namespace {
+
+struct Inputs {
+    Signal a, b, C1;
+};
+
+// By the number of inputs at 1, and within one number a before b before C1.
+constexpr std::array<Inputs, 8> truthTableOrder{{
+    {Signal::zero, Signal::zero, Signal::zero},
+    {Signal::one, Signal::zero, Signal::zero},
+    {Signal::zero, Signal::one, Signal::zero},
+    {Signal::zero, Signal::zero, Signal::one},
+    {Signal::one, Signal::one, Signal::zero},
+    {Signal::one, Signal::zero, Signal::one},
+    {Signal::zero, Signal::one, Signal::one},
+    {Signal::one, Signal::one, Signal::one},
+}};
+
+QList<QStringList> truthTable()
+{
+    QList<QStringList> cells{{"a", "b", "C1", "d = a xor b", "S = C1 xor d", "e = a and b",
+                              "f = C1 and d", "C2 = e or f"}};
+    const auto t = [](Signal s) { return toQString(logic::text(s)); };
+    for (const auto [a, b, C1] : truthTableOrder) {
+        const logic::FullAdder r = logic::fullAdder(a, b, C1);
+        cells << QStringList{t(a), t(b), t(C1), t(r.d), t(r.S), t(r.e), t(r.f), t(r.C2)};
+    }
+    return cells;
+}
+
+} // namespace
+
+TadderForm::TadderForm() : CircuitWindow("Сумматор (2Xor + 2And + Or)", {1055, 573})
+{
+    using F = TadderForm;
+    const Layout<F> layout = {
+        {"adderStringGrid", Kind::truthTable, form, 104, 328, 850, 224, {.cells = truthTable()}},
+        {"Panel1", Kind::diagramPanel, form, 24, 16, 1008, 292},
+        {"Label1", Kind::label, "Panel1", 903, 184, 86, 18, {.caption = "Перенос (C2)"}},
+        {"Label5", Kind::label, "Panel1", 912, 25, 65, 18, {.caption = "Сумма (S)"}},
+        {"Label3", Kind::label, "Panel1", 699, 167, 5, 18, {.caption = "f"}},
+        {"Label6", Kind::label, "Panel1", 385, 209, 8, 18, {.caption = "e"}},
+        {"Label4", Kind::label, "Panel1", 384, 49, 9, 18, {.caption = "d"}},
+        {"Label11", Kind::label, "Panel1", 25, 81, 9, 18, {.caption = "b"}},
+        {"Label10", Kind::label, "Panel1", 24, 51, 8, 18, {.caption = "a"}},
+        {"Label9", Kind::label, "Panel1", 16, 17, 18, 18, {.caption = "C1"}},
+        {"adderand2Edit", Kind::framelessValueBox, "Panel1", 686, 186, 32, 22, {}, &F::adderand2Edit},
+        {"addercarryEdit", Kind::framedValueBox, "Panel1", 929, 201, 32, 29, {}, &F::addercarryEdit},
+        {"addersumEdit", Kind::framedValueBox, "Panel1", 929, 43, 32, 29, {}, &F::addersumEdit},
+        {"adderand1Edit", Kind::framelessValueBox, "Panel1", 373, 227, 32, 22, {}, &F::adderand1Edit},
+        {"adderxorEdit", Kind::framelessValueBox, "Panel1", 373, 68, 32, 22, {}, &F::adderxorEdit},
+        {"adderImage", Kind::picture, "Panel1", 64, 22, 870, 250, {.picture = &pictures::adderPicture}},
+        {"addercarrySpeedButton", Kind::toggleInput, "Panel1", 37, 17, 32, 30, {.group = 3},
+         &F::addercarrySpeedButton, {.click = &F::addercarrySpeedButtonClick}},
+        {"adderSpeedButton1", Kind::toggleInput, "Panel1", 37, 51, 32, 30, {.group = 1},
+         &F::adderSpeedButton1, {.click = &F::adderSpeedButton1Click}},
+        {"adderSpeedButton2", Kind::toggleInput, "Panel1", 37, 81, 32, 30, {.group = 2},
+         &F::adderSpeedButton2, {.click = &F::adderSpeedButton2Click}},
+    };
+    build(*this, layout);
+}
+
+void TadderForm::logic()
+{
+    const logic::FullAdder r = logic::fullAdder(adderSpeedButton1->signal(), adderSpeedButton2->signal(),
+                                                addercarrySpeedButton->signal());
+    adderxorEdit->show(r.d);
+    adderand1Edit->show(r.e);
+    addersumEdit->show(r.S);
+    adderand2Edit->show(r.f);
+    addercarryEdit->show(r.C2);
+}
+
+void TadderForm::addercarrySpeedButtonClick()
+{
+    captionchange(addercarrySpeedButton);
+    logic();
+}
+
+void TadderForm::adderSpeedButton1Click()
+{
+    captionchange(adderSpeedButton1);
+    logic();
+}
+
+void TadderForm::adderSpeedButton2Click()
+{
+    captionchange(adderSpeedButton2);
+    logic();
+}
