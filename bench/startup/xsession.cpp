@@ -10,16 +10,28 @@
 
 using namespace std::chrono_literals;
 
+RuntimeDirectory::RuntimeDirectory()
+{
+    if (std::getenv("XDG_RUNTIME_DIR"))
+        return;
+    std::string path = (std::filesystem::temp_directory_path() / "bench_startup.XXXXXX").string();
+    if (!mkdtemp(path.data()))
+        throw std::runtime_error("cannot make a runtime directory");
+    made_ = path;
+    setenv("XDG_RUNTIME_DIR", made_.c_str(), 1);
+}
+
+RuntimeDirectory::~RuntimeDirectory()
+{
+    if (made_.empty())
+        return;
+    unsetenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    std::filesystem::remove_all(made_, ignored);
+}
+
 XSession::XSession()
 {
-    // A desktop session gives its programs a runtime directory; without one Qt warns.
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        std::string dir = (std::filesystem::temp_directory_path() / "bench_startup.XXXXXX").string();
-        if (!mkdtemp(dir.data()))
-            throw std::runtime_error("cannot make a runtime directory");
-        runtimeDir_ = dir;
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    }
     int ready[2];
     if (pipe(ready) != 0)
         throw std::runtime_error("cannot make a pipe for Xvfb");
@@ -46,17 +58,6 @@ XSession::XSession()
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection(), root_, XCB_CW_EVENT_MASK, &mask);
     startWindowManager();
-}
-
-XSession::~XSession()
-{
-    windowManager_.reset();
-    connection_.reset();
-    server_.reset();
-    if (!runtimeDir_.empty()) {
-        std::filesystem::remove_all(runtimeDir_);
-        unsetenv("XDG_RUNTIME_DIR");
-    }
 }
 
 xcb_atom_t XSession::atom(const char* name) const

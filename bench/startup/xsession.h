@@ -18,14 +18,24 @@ using Event = std::unique_ptr<xcb_generic_event_t, FreeDeleter>;
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
 
+// A runtime directory of its own for every program started here, as a desktop session
+// gives one (Qt warns without), unless the caller already has one.
+class RuntimeDirectory {
+public:
+    RuntimeDirectory();
+    ~RuntimeDirectory();
+    RuntimeDirectory(const RuntimeDirectory&) = delete;
+    RuntimeDirectory& operator=(const RuntimeDirectory&) = delete;
+
+private:
+    std::string made_;
+};
+
 // An Xvfb server (1920 x 1080 x 24 at 96 dpi) with openbox managing its windows, and
 // a connection to it that hears every window created, mapped or destroyed at the top.
 class XSession {
 public:
     XSession();
-    ~XSession();
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
 
     const std::string& display() const { return display_; }
     xcb_connection_t* connection() const { return connection_.get(); }
@@ -44,7 +54,8 @@ private:
         void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
     };
 
-    std::string runtimeDir_; // made here when the caller has none
+    // Stopped in reverse: openbox, the connection, Xvfb, the runtime directory.
+    RuntimeDirectory runtimeDirectory_;
     std::optional<Child> server_;
     std::string display_;
     std::unique_ptr<xcb_connection_t, Disconnect> connection_;
