@@ -6,6 +6,8 @@
 #include "app/aboutUnit.h"
 #include "app/forms.h"
 #include "app/icons.h"
+#include "windows/adderUnit.h"
+#include "windows/triggerUnit.h"
 
 TmainForm* mainForm = nullptr;
 
@@ -70,8 +72,8 @@ void TmainForm::FormCreate()
 void TmainForm::gatesButtonClick() {}
 void TmainForm::halfadder1ButtonClick() {}
 void TmainForm::halfadder2ButtonClick() {}
-void TmainForm::adderButtonClick() {}
-void TmainForm::triggerButtonClick() {}
+void TmainForm::adderButtonClick() { forms::openForm(adderForm); }
+void TmainForm::triggerButtonClick() { forms::openForm(triggerForm); }
 
 void TmainForm::aboutBitBtnClick() { forms::openForm(aboutForm); }
 
