@@ -30,11 +30,12 @@ TtriggerForm::TtriggerForm() : CircuitWindow("Триггер (2Nor)", {560, 345}
          &F::triggerEditQ},
         {"Label1", Kind::label, "Panel1", 469, 23, 11, 18, {.caption = "Q"}},
         {"Label2", Kind::label, "Panel1", 469, 209, 11, 18, {.caption = "Q"}},
-        {"Label3", Kind::label, "Panel1", 469, 8, 9, 18, {.caption = "_"}},
+        {"Label3", Kind::label, "Panel1", 469, 8, 9, 18, {.caption = "_"}}, // over "Q": Q̄
         {"triggerEdit4", Kind::framelessValueBox, "Panel1", 141, 211, 32, 22,
          {.signal = start.lowerGateUpperInput}, &F::triggerEdit4},
         {"triggerEdit2", Kind::framelessValueBox, "Panel1", 141, 67, 32, 22,
          {.signal = start.upperGateLowerInput}, &F::triggerEdit2},
+        // Reset is the first Tab stop and has the focus at the first show.
         {"triggerButton1", Kind::pushButton, "Panel1", 56, 23, 32, 29, {.caption = "0", .tabOrder = 1},
          &F::triggerButton1,
          {.click = &F::triggerButton1Click, .mouseDown = &F::triggerButton1MouseDown,
