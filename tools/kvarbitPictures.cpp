@@ -1,4 +1,5 @@
 // kvarbit-pictures OUTDIR [--scale N]: writes the eleven circuit pictures as PNG files.
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -41,6 +42,29 @@ std::optional<Arguments> parse(int argc, char* argv[])
     return arguments;
 }
 
+// The whole PNG file in memory: encoding cannot fail there, so every failure left is the
+// file system's, with its own message.
+QByteArray pngFile(const pictures::Picture& picture, int scale)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pictures::exportImage(picture, scale).save(&buffer, "PNG");
+    return bytes;
+}
+
+// A short write sets no error; writing the rest then fails with the system's reason.
+bool writeAll(QIODevice& file, const QByteArray& bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + at, bytes.size() - at);
+        if (written <= 0)
+            return false;
+        at += written;
+    }
+    return true;
+}
+
 int fail(const QString& message)
 {
     std::fprintf(stderr, "kvarbit-pictures: %s\n", qPrintable(message));
@@ -65,11 +89,12 @@ int main(int argc, char* argv[])
     const QDir outDir(arguments->outDir);
     for (const pictures::NamedPicture& named : pictures::allPictures) {
         const QString path = outDir.filePath(QString::fromLatin1(named.name) + QLatin1String(".png"));
+        const QByteArray png = pngFile(*named.picture, arguments->scale);
         // A temporary file renamed over the final name once complete: no half-written file.
+        // Unbuffered, so that a full disk fails the write itself: a buffered QSaveFile
+        // flushes on commit and renames a truncated file even when that flush fails.
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        if (!pictures::exportImage(*named.picture, arguments->scale).save(&file, "PNG") || !file.commit())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, png) || !file.commit())
             return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     }
     return 0;
