@@ -7,6 +7,9 @@
 #include "app/forms.h"
 #include "app/icons.h"
 #include "windows/adderUnit.h"
+#include "windows/gatesUnit.h"
+#include "windows/halfadder1Unit.h"
+#include "windows/halfadder2Unit.h"
 #include "windows/triggerUnit.h"
 
 TmainForm* mainForm = nullptr;
@@ -68,10 +71,9 @@ void TmainForm::FormCreate()
     mainForm->move(10, mainForm->y());
 }
 
-// Each circuit window's handler becomes forms::openForm(<its global>) once the window exists.
-void TmainForm::gatesButtonClick() {}
-void TmainForm::halfadder1ButtonClick() {}
-void TmainForm::halfadder2ButtonClick() {}
+void TmainForm::gatesButtonClick() { forms::openForm(gatesForm); }
+void TmainForm::halfadder1ButtonClick() { forms::openForm(halfadder1Form); }
+void TmainForm::halfadder2ButtonClick() { forms::openForm(halfadder2Form); }
 void TmainForm::adderButtonClick() { forms::openForm(adderForm); }
 void TmainForm::triggerButtonClick() { forms::openForm(triggerForm); }
 

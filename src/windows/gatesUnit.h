@@ -1,0 +1,62 @@
+#pragma once
+
+#include "logic/gates.h"
+#include "widgets/circuitWindow.h"
+
+// The seven basic gates side by side, each in a group box of its own with its picture, a
+// toggle input at each input, a value box at the output and its truth table. The gates
+// are independent: a click recomputes only its own gate.
+class TgatesForm : public widgets::CircuitWindow {
+public:
+    TgatesForm();
+
+    widgets::ToggleInput* and1SpeedButton = nullptr;
+    widgets::ToggleInput* and2SpeedButton = nullptr;
+    widgets::ValueBox* andEdit = nullptr;
+    widgets::ToggleInput* or1SpeedButton = nullptr;
+    widgets::ToggleInput* or2SpeedButton = nullptr;
+    widgets::ValueBox* orEdit = nullptr;
+    widgets::ToggleInput* xor1SpeedButton = nullptr;
+    widgets::ToggleInput* xor2SpeedButton = nullptr;
+    widgets::ValueBox* xorEdit = nullptr;
+    widgets::ToggleInput* nand1SpeedButton = nullptr;
+    widgets::ToggleInput* nand2SpeedButton = nullptr;
+    widgets::ValueBox* nandEdit = nullptr;
+    widgets::ToggleInput* nor1SpeedButton = nullptr;
+    widgets::ToggleInput* nor2SpeedButton = nullptr;
+    widgets::ValueBox* norEdit = nullptr;
+    widgets::ToggleInput* nxor1SpeedButton = nullptr;
+    widgets::ToggleInput* nxor2SpeedButton = nullptr;
+    widgets::ValueBox* nxorEdit = nullptr;
+    widgets::ToggleInput* not1SpeedButton = nullptr;
+    widgets::ValueBox* notEdit = nullptr;
+
+private:
+    // Each reads its own gate's inputs and shows the gate's output in its own value box.
+    void andgate();
+    void orgate();
+    void xorgate();
+    void notgate();
+    void nandgate();
+    void norgate();
+    void nxorgate();
+    // b is null for the one-input NOT gate.
+    static void showGate(logic::Gate gate, const widgets::ToggleInput* a, const widgets::ToggleInput* b,
+                         widgets::ValueBox* output);
+
+    void and1SpeedButtonClick();
+    void and2SpeedButtonClick();
+    void or1SpeedButtonClick();
+    void or2SpeedButtonClick();
+    void xor1SpeedButtonClick();
+    void xor2SpeedButtonClick();
+    void not1SpeedButtonClick();
+    void nand1SpeedButtonClick();
+    void nand2SpeedButtonClick();
+    void nor1SpeedButtonClick();
+    void nor2SpeedButtonClick();
+    void nxor1SpeedButtonClick();
+    void nxor2SpeedButtonClick();
+};
+
+extern TgatesForm* gatesForm;

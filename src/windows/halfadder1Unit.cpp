@@ -1,0 +1,67 @@
+#include "windows/halfadder1Unit.h"
+
+#include "logic/circuits.h"
+#include "pictures/circuitPictures.h"
+
+Thalfadder1Form* halfadder1Form = nullptr;
+
+using namespace widgets;
+
+Thalfadder1Form::Thalfadder1Form() : CircuitWindow("Полусумматор (2And + Or + Not)", {967, 514})
+{
+    using F = Thalfadder1Form;
+    // The boxes start with the circuit at a = 0, b = 0.
+    const logic::HalfAdder1 zero = logic::halfAdder1(logic::Signal::zero, logic::Signal::zero);
+    const Layout<F> layout = {
+        {"Panel1", Kind::diagramPanel, form, 24, 16, 920, 336},
+        {"halfadder1StringGrid", Kind::truthTable, form, 184, 368, 594, 128,
+         {.cells = {{"a", "b", "d = a or b", "C = a and b", "e = not C", "S = d and e"},
+                    {"0", "0", "0", "0", "1", "0"},
+                    {"1", "0", "1", "0", "1", "1"},
+                    {"0", "1", "1", "0", "1", "1"},
+                    {"1", "1", "1", "1", "0", "0"}}}},
+        {"halfadder1Image", Kind::picture, "Panel1", 31, 17, 830, 300, {.picture = &pictures::halfadder1Picture}},
+        {"halfadder1SpeedButton1", Kind::toggleInput, "Panel1", 16, 16, 32, 30, {.group = 1},
+         &F::halfadder1SpeedButton1, {.click = &F::halfadder1SpeedButton1Click}},
+        {"halfadder1sumEdit", Kind::framedValueBox, "Panel1", 848, 54, 32, 29, {.signal = zero.S},
+         &F::halfadder1sumEdit},
+        {"halfadder1carryEdit", Kind::framedValueBox, "Panel1", 848, 269, 32, 29, {.signal = zero.C},
+         &F::halfadder1carryEdit},
+        {"halfadder1orEdit", Kind::framelessValueBox, "Panel1", 363, 39, 32, 22, {.signal = zero.d},
+         &F::halfadder1orEdit},
+        {"halfadder1andEdit", Kind::framelessValueBox, "Panel1", 363, 273, 32, 22, {.signal = zero.C},
+         &F::halfadder1andEdit},
+        {"halfadder1notEdit", Kind::framelessValueBox, "Panel1", 602, 166, 31, 22, {.signal = zero.e},
+         &F::halfadder1notEdit},
+        {"halfadder1SpeedButton2", Kind::toggleInput, "Panel1", 16, 57, 32, 30, {.group = 2},
+         &F::halfadder1SpeedButton2, {.click = &F::halfadder1SpeedButton2Click}},
+        {"Label1", Kind::label, "Panel1", 831, 32, 65, 18, {.caption = "Сумма (S)"}},
+        {"Label2", Kind::label, "Panel1", 825, 248, 78, 18, {.caption = "Перенос (C)"}},
+        {"Label3", Kind::label, "Panel1", 374, 21, 9, 18, {.caption = "d"}},
+        {"Label4", Kind::label, "Panel1", 373, 254, 10, 18, {.caption = "C"}},
+        {"Label5", Kind::label, "Panel1", 614, 147, 8, 18, {.caption = "e"}},
+    };
+    build(*this, layout);
+}
+
+void Thalfadder1Form::logic()
+{
+    const logic::HalfAdder1 r = logic::halfAdder1(halfadder1SpeedButton1->signal(), halfadder1SpeedButton2->signal());
+    halfadder1orEdit->show(r.d);
+    halfadder1andEdit->show(r.C);
+    halfadder1carryEdit->show(r.C);
+    halfadder1notEdit->show(r.e);
+    halfadder1sumEdit->show(r.S);
+}
+
+void Thalfadder1Form::halfadder1SpeedButton1Click()
+{
+    captionchange(halfadder1SpeedButton1);
+    logic();
+}
+
+void Thalfadder1Form::halfadder1SpeedButton2Click()
+{
+    captionchange(halfadder1SpeedButton2);
+    logic();
+}

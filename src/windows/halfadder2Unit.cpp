@@ -1,0 +1,55 @@
+#include "windows/halfadder2Unit.h"
+
+#include "logic/circuits.h"
+#include "pictures/circuitPictures.h"
+
+Thalfadder2Form* halfadder2Form = nullptr;
+
+using namespace widgets;
+
+Thalfadder2Form::Thalfadder2Form() : CircuitWindow("Полусумматор (Xor + And)", {508, 428})
+{
+    using F = Thalfadder2Form;
+    // The boxes start with the circuit at a = 0, b = 0.
+    const logic::HalfAdder2 zero = logic::halfAdder2(logic::Signal::zero, logic::Signal::zero);
+    const Layout<F> layout = {
+        {"Panel1", Kind::diagramPanel, form, 32, 16, 448, 248},
+        {"halfadder2StringGrid", Kind::truthTable, form, 56, 280, 400, 128,
+         {.cells = {{"a", "b", "S = a xor b", "C = a and b"},
+                    {"0", "0", "0", "0"},
+                    {"1", "0", "1", "0"},
+                    {"0", "1", "1", "0"},
+                    {"1", "1", "0", "1"}}}},
+        {"halfadder2Image", Kind::picture, "Panel1", 38, 17, 350, 210, {.picture = &pictures::halfadder2Picture}},
+        {"halfadder2SpeedButton1", Kind::toggleInput, "Panel1", 16, 17, 32, 30, {.group = 1},
+         &F::halfadder2SpeedButton1, {.click = &F::halfadder2SpeedButton1Click}},
+        {"halfadder2SpeedButton2", Kind::toggleInput, "Panel1", 16, 58, 32, 30, {.group = 2},
+         &F::halfadder2SpeedButton2, {.click = &F::halfadder2SpeedButton2Click}},
+        {"halfadder2sumEdit", Kind::framedValueBox, "Panel1", 377, 36, 32, 29, {.signal = zero.S},
+         &F::halfadder2sumEdit},
+        {"halfadder2carryEdit", Kind::framedValueBox, "Panel1", 377, 179, 32, 29, {.signal = zero.C},
+         &F::halfadder2carryEdit},
+        {"Label2", Kind::label, "Panel1", 356, 159, 78, 18, {.caption = "Перенос (C)"}},
+        {"Label1", Kind::label, "Panel1", 360, 16, 65, 18, {.caption = "Сумма (S)"}},
+    };
+    build(*this, layout);
+}
+
+void Thalfadder2Form::logic()
+{
+    const logic::HalfAdder2 r = logic::halfAdder2(halfadder2SpeedButton1->signal(), halfadder2SpeedButton2->signal());
+    halfadder2sumEdit->show(r.S);
+    halfadder2carryEdit->show(r.C);
+}
+
+void Thalfadder2Form::halfadder2SpeedButton1Click()
+{
+    captionchange(halfadder2SpeedButton1);
+    logic();
+}
+
+void Thalfadder2Form::halfadder2SpeedButton2Click()
+{
+    captionchange(halfadder2SpeedButton2);
+    logic();
+}

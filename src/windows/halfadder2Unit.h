@@ -1,0 +1,24 @@
+#pragma once
+
+#include "widgets/circuitWindow.h"
+
+// The half adder in its short form: an XOR gate gives the sum S = a xor b and an AND gate
+// the carry C = a and b, both shown at the outputs.
+class Thalfadder2Form : public widgets::CircuitWindow {
+public:
+    Thalfadder2Form();
+
+    widgets::ToggleInput* halfadder2SpeedButton1 = nullptr;
+    widgets::ToggleInput* halfadder2SpeedButton2 = nullptr;
+    widgets::ValueBox* halfadder2sumEdit = nullptr;
+    widgets::ValueBox* halfadder2carryEdit = nullptr;
+
+private:
+    // Reads both inputs and shows S, then C.
+    void logic();
+
+    void halfadder2SpeedButton1Click();
+    void halfadder2SpeedButton2Click();
+};
+
+extern Thalfadder2Form* halfadder2Form;
