@@ -53,8 +53,9 @@ start_program() {
     mkdir -p -m 700 "$E2E_WORK/runtime"
     ( QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$@" >"$E2E_WORK/program.log" 2>&1 &
       echo $! >"$E2E_WORK/pid"
-      wait $!
-      echo $? >"$E2E_WORK/status" ) &
+      status=0
+      wait $! || status=$? # errexit would leave a failed program's status unrecorded
+      echo "$status" >"$E2E_WORK/status" ) &
     _e2e_pids+=($!)
     poll 10 test -s "$E2E_WORK/pid"
     _e2e_pids+=("$(cat "$E2E_WORK/pid")")
