@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    declineSessionBusAutolaunch();
     QApplication app(argc, argv);
     setUpApplication();
     forms::createForm(mainForm);

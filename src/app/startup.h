@@ -3,3 +3,8 @@
 // What the program sets up once the application object exists and before its first
 // window: the icon every window shows in its title bar.
 void setUpApplication();
+
+// Called before the application object exists. Where no D-Bus session bus runs, tells D-Bus
+// that there is none: Qt's accessibility bridge then finds none at once, instead of libdbus
+// forking dbus-launch to start a bus of its own. Where a bus runs, nothing changes.
+void declineSessionBusAutolaunch();
