@@ -1,5 +1,5 @@
 // Races a program's start-up against a baseline's on Xvfb with openbox: the two are
-// started in turn, and each run is timed from exec to the first top-level window on
+// started by turns, and each run is timed from exec to the first top-level window on
 // screen (heard from the X server's map notifications), with the peak RSS read one
 // second later. Prints the medians and the median of the pairwise ratios.
 //
@@ -16,7 +16,7 @@
 namespace {
 
 struct Options {
-    int runs = 7;
+    int runs = 11;
     int warmup = 1; // rounds not counted: the first start reads libraries and fonts from disk
     bool tsv = false;
     std::string program, baseline;
@@ -101,9 +101,11 @@ int main(int argc, char* argv[])
         XSession session;
         Series program, baseline;
         for (int round = 1 - options.warmup; round <= options.runs; ++round) {
-            // The baseline goes first in every round, the program right after it.
-            for (const auto& [path, series] :
-                 {std::pair{&options.baseline, &baseline}, std::pair{&options.program, &program}}) {
+            // The two take turns at going first, so neither always follows the other.
+            const std::pair baselineRun{&options.baseline, &baseline}, programRun{&options.program, &program};
+            const bool baselineFirst = round % 2 != 0;
+            for (const auto& [path, series] : {baselineFirst ? baselineRun : programRun,
+                                               baselineFirst ? programRun : baselineRun}) {
                 const Startup s = measureStartup(session, *path);
                 const std::string label = round < 1 ? "warm-up" : "run " + std::to_string(round);
                 std::fprintf(stderr, "%-7s %-20s mapped %7.1f ms   peak RSS %6.1f MiB\n", label.c_str(),
