@@ -10,24 +10,30 @@
 
 using namespace std::chrono_literals;
 
-RuntimeDirectory::RuntimeDirectory()
+SessionEnvironment::SessionEnvironment()
 {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        setBusAddress_ = true;
+    }
     if (std::getenv("XDG_RUNTIME_DIR"))
         return;
     std::string path = (std::filesystem::temp_directory_path() / "bench_startup.XXXXXX").string();
     if (!mkdtemp(path.data()))
         throw std::runtime_error("cannot make a runtime directory");
-    made_ = path;
-    setenv("XDG_RUNTIME_DIR", made_.c_str(), 1);
+    runtimeDirectory_ = path;
+    setenv("XDG_RUNTIME_DIR", runtimeDirectory_.c_str(), 1);
 }
 
-RuntimeDirectory::~RuntimeDirectory()
+SessionEnvironment::~SessionEnvironment()
 {
-    if (made_.empty())
+    if (setBusAddress_)
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (runtimeDirectory_.empty())
         return;
     unsetenv("XDG_RUNTIME_DIR");
     std::error_code ignored;
-    std::filesystem::remove_all(made_, ignored);
+    std::filesystem::remove_all(runtimeDirectory_, ignored);
 }
 
 XSession::XSession()

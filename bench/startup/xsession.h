@@ -18,17 +18,20 @@ using Event = std::unique_ptr<xcb_generic_event_t, FreeDeleter>;
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
 
-// A runtime directory of its own for every program started here, as a desktop session
-// gives one (Qt warns without), unless the caller already has one.
-class RuntimeDirectory {
+// What a desktop session gives the programs started in it, where the caller has not:
+// a runtime directory of their own (Qt warns without one), and the word that no D-Bus
+// session bus runs (without it libdbus forks dbus-launch to start one). Both programs
+// measured see the same.
+class SessionEnvironment {
 public:
-    RuntimeDirectory();
-    ~RuntimeDirectory();
-    RuntimeDirectory(const RuntimeDirectory&) = delete;
-    RuntimeDirectory& operator=(const RuntimeDirectory&) = delete;
+    SessionEnvironment();
+    ~SessionEnvironment();
+    SessionEnvironment(const SessionEnvironment&) = delete;
+    SessionEnvironment& operator=(const SessionEnvironment&) = delete;
 
 private:
-    std::string made_;
+    std::string runtimeDirectory_; // made here, removed at the end
+    bool setBusAddress_ = false;
 };
 
 // An Xvfb server (1920 x 1080 x 24 at 96 dpi) with openbox managing its windows, and
@@ -54,8 +57,8 @@ private:
         void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
     };
 
-    // Stopped in reverse: openbox, the connection, Xvfb, the runtime directory.
-    RuntimeDirectory runtimeDirectory_;
+    // Stopped in reverse: openbox, the connection, Xvfb, the environment.
+    SessionEnvironment environment_;
     std::optional<Child> server_;
     std::string display_;
     std::unique_ptr<xcb_connection_t, Disconnect> connection_;
