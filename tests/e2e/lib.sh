@@ -128,6 +128,30 @@ _pixel_is() { [ "$(pixel_at "$1" "$2")" == "$3" ]; }
 # Saves the whole screen as a PNG file.
 screenshot() { /usr/bin/import -silent -window root "$1"; }
 
+# A window title as a pattern for wait_mapped, with the characters special in a pattern escaped.
+title_pattern() { sed 's/[][()+.*?^$|\\]/\\&/g' <<<"$1"; }
+
+# Opens a circuit window by a click at a point of the launcher's client area and expects it
+# centred on the screen at its client size. Sets window to its id and wx, wy to the place of
+# its client area on the screen.
+open_circuit_window() {
+    local launcher=$1 title=$2 x=$3 y=$4 width=$5 height=$6 lx ly sw sh fx fy w h root
+    read -r lx ly _ _ <<<"$(client_geometry "$launcher")"
+    root=$(xwininfo -root | awk '/Window id/ {print $4}')
+    read -r _ _ sw sh <<<"$(client_geometry "$root")"
+    click_at $((lx + x)) $((ly + y))
+    window=$(wait_mapped "$(title_pattern "$title")")
+    read -r fx fy _ _ <<<"$(frame_geometry "$window")"
+    expect_eq "$title: frame position (centred)" "$fx $fy" "$(((sw - width) / 2)) $(((sh - height) / 2))"
+    read -r wx wy w h <<<"$(client_geometry "$window")"
+    expect_eq "$title: client size" "$w $h" "$width $height"
+}
+
+# Expects the value box whose top-left corner lies at (left, top) of the client area opened
+# last to show a colour "r g b". The point 4 pixels in lies inside the frame of a framed box
+# and clear of the text.
+expect_box() { expect_pixel "$1" $((wx + $2 + 4)) $((wy + $3 + 4)) "$4"; }
+
 # Compares one observed value with the expected one; a mismatch fails the test at the end.
 expect_eq() {
     local what=$1 actual=$2 expected=$3
