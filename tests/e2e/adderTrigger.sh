@@ -7,36 +7,15 @@ source "$(dirname "$0")/lib.sh"
 one="255 255 0"
 zero="238 242 251"
 
-# The title as a search pattern.
-pattern() { sed 's/[][()+.*?^$|\\]/\\&/g' <<<"$1"; }
-
-# Expects the value box at (left, top) of the window's client area to show a colour;
-# the point 4 pixels in lies inside the frame of a framed box and clear of the text.
-expect_box() { expect_pixel "$1" $((wx + $2 + 4)) $((wy + $3 + 4)) "$4"; }
-
-# Opens a circuit window by its launcher button's centre and checks its placement;
-# sets wx, wy to its client area's position on the screen.
-open_window() {
-    local title=$1 button_x=$2 button_y=$3 width=$4 height=$5 id fx fy w h
-    click_at $((lx + button_x)) $((ly + button_y))
-    id=$(wait_mapped "$(pattern "$title")")
-    read -r fx fy _ _ <<<"$(frame_geometry "$id")"
-    expect_eq "$title: frame position (centred)" "$fx $fy" "$(((1920 - width) / 2)) $(((1080 - height) / 2))"
-    read -r wx wy w h <<<"$(client_geometry "$id")"
-    expect_eq "$title: client size" "$w $h" "$width $height"
-    window=$id
-}
-
 start_x 1920 1080
 start_program "$1"
 launcher=$(wait_mapped "Кварбит")
-read -r lx ly _ _ <<<"$(client_geometry "$launcher")"
 
 # Controls inside Panel1 (24, 16) lie 2 pixels further in, past its sunken edge.
 px=26 py=18
 
 # adderButton: left 536, top 24, 152 x 33.
-open_window "Сумматор (2Xor + 2And + Or)" $((536 + 76)) $((24 + 16)) 1055 573
+open_circuit_window "$launcher" "Сумматор (2Xor + 2And + Or)" $((536 + 76)) $((24 + 16)) 1055 573
 expect_box "adder d at start" $((px + 373)) $((py + 68)) "$zero"
 # adderSpeedButton1 (a): left 37, top 51, 32 x 30.
 click_at $((wx + px + 37 + 16)) $((wy + py + 51 + 15))
@@ -48,7 +27,7 @@ expect_box "adder C2 after a" $((px + 929)) $((py + 201)) "$zero"
 close_window "$window"
 
 # triggerButton: left 704, top 24, 152 x 33.
-open_window "Триггер (2Nor)" $((704 + 76)) $((24 + 16)) 560 345
+open_circuit_window "$launcher" "Триггер (2Nor)" $((704 + 76)) $((24 + 16)) 560 345
 expect_box "trigger Q̄ at start" $((px + 458)) $((py + 42)) "$one"
 expect_box "trigger Q at start" $((px + 458)) $((py + 227)) "$zero"
 # triggerButton1 (Set): left 56, top 23, 32 x 29.
