@@ -71,9 +71,12 @@ wait_program_exit() {
     cat "$E2E_WORK/status"
 }
 
-# Prints the id of the shown window with exactly this title, waiting up to 10 s for it.
+# How long to wait for a window; a program run under valgrind needs more.
+E2E_WAIT_SECONDS=${E2E_WAIT_SECONDS:-10}
+
+# Prints the id of the shown window with exactly this title, waiting up to E2E_WAIT_SECONDS for it.
 # Qt keeps a hidden 1 x 1 window with the same title, hence --onlyvisible.
-wait_mapped() { poll 10 _shown_window "$1" || { echo "no window \"$1\" was shown" >&2; return 1; }; }
+wait_mapped() { poll "$E2E_WAIT_SECONDS" _shown_window "$1" || { echo "no window \"$1\" was shown" >&2; return 1; }; }
 
 _shown_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
 
