@@ -3,8 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include <QTest>
+
 #include "pictures/paths.h"
+#include "widgets/truthTable.h"
 #include "userEvents.h"
+
+using widgets::ToggleInput;
+using widgets::ValueBox;
 
 namespace circuitChecks {
 
@@ -23,8 +29,9 @@ const pictures::Wire& wireOf(const pictures::Picture& picture, const char* signa
 
 } // namespace
 
-QList<QStringList> cellsOf(const widgets::TruthTable* table)
+QList<QStringList> cellsOf(const QWidget* window, const Circuit& circuit)
 {
+    const auto* table = control<widgets::TruthTable>(window, circuit.table);
     QList<QStringList> cells{{}};
     for (int column = 0; column < table->columnCount(); ++column)
         cells[0] << table->horizontalHeaderItem(column)->text();
@@ -36,19 +43,20 @@ QList<QStringList> cellsOf(const widgets::TruthTable* table)
     return cells;
 }
 
-QString shown(const widgets::ValueBox* box)
-{
-    return box->text() + " on " + box->palette().color(QPalette::Base).name();
-}
+QString shown(const ValueBox* box) { return box->text() + " on " + box->palette().color(QPalette::Base).name(); }
+
+QString shown(const ToggleInput* input) { return (input->isChecked() ? "down " : "up ") + input->text(); }
 
 QString display(const QString& cell) { return cell + " on " + (cell == "1" ? oneColour : zeroColour).name(); }
+
+QString inputAt(const QString& cell) { return (cell == "1" ? "down " : "up ") + cell; }
 
 QMap<QString, QString> controlsOf(const QWidget* window)
 {
     QMap<QString, QString> seen;
-    for (const auto* input : window->findChildren<widgets::ToggleInput*>())
-        seen[input->objectName()] = QString("%1 %2").arg(input->isChecked() ? "down" : "up", input->text());
-    for (const auto* box : window->findChildren<widgets::ValueBox*>())
+    for (const auto* input : window->findChildren<ToggleInput*>())
+        seen[input->objectName()] = shown(input);
+    for (const auto* box : window->findChildren<ValueBox*>())
         seen[box->objectName()] = shown(box);
     return seen;
 }
@@ -62,7 +70,7 @@ QStringList changed(const QMap<QString, QString>& before, const QMap<QString, QS
     return names;
 }
 
-void clickTo(widgets::ToggleInput* input, const QString& cell)
+void clickTo(ToggleInput* input, const QString& cell)
 {
     if (input->isChecked() != (cell == "1"))
         userEvents::click(input);
@@ -109,6 +117,89 @@ QStringList clipped(const QWidget* window)
             names << name;
     }
     return names;
+}
+
+void addRowNumbers(int count)
+{
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= count; ++row)
+        QTest::addRow("row %d", row) << row;
+}
+
+void compareWithRow(const QWidget* window, const Circuit& circuit, const QStringList& cells)
+{
+    const auto differs = [&](const QString& name, const QString& seen, const QString& expected) {
+        return QString("%1 shows %2, not %3 as in the row %4").arg(name, seen, expected, cells.join(' '));
+    };
+    for (const Circuit::Input& input : circuit.inputs) {
+        const QString seen = shown(control<ToggleInput>(window, input.name));
+        const QString expected = inputAt(cells[input.column]);
+        QVERIFY2(seen == expected, qPrintable(differs(input.name, seen, expected)));
+    }
+    for (const Circuit::Output& output : circuit.outputs) {
+        const QString seen = shown(control<ValueBox>(window, output.name));
+        const QString expected = display(cells[output.column]);
+        QVERIFY2(seen == expected, qPrintable(differs(output.name, seen, expected)));
+    }
+}
+
+void reachRowByClicks(QWidget* window, const Circuit& circuit, int row)
+{
+    const QList<QStringList> table = cellsOf(window, circuit);
+    for (const Circuit::Input& input : circuit.inputs)
+        clickTo(control<ToggleInput>(window, input.name), table[row][input.column]);
+    compareWithRow(window, circuit, table[row]);
+    QCOMPARE(cellsOf(window, circuit), table);
+}
+
+void twoClicksRestoreEveryControl(QWidget* window, const Circuit& circuit)
+{
+    const QList<QStringList> table = cellsOf(window, circuit);
+    const QMap<QString, QString> before = controlsOf(window);
+    for (const Circuit::Input& input : circuit.inputs) {
+        auto* button = control<ToggleInput>(window, input.name);
+        userEvents::click(button);
+        QVERIFY2(controlsOf(window) != before, qPrintable(input.name + ": a click changed nothing"));
+        userEvents::click(button);
+        const QMap<QString, QString> after = controlsOf(window);
+        QVERIFY2(after == before, qPrintable(input.name + ": two clicks changed " + changed(before, after).join(", ")));
+    }
+    QCOMPARE(cellsOf(window, circuit), table);
+}
+
+void keptAcrossCloseAndReopen(const std::function<QWidget*()>& open, const QStringList& clicks)
+{
+    QWidget* window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (const QString& name : clicks)
+        userEvents::click(control<ToggleInput>(window, name));
+    const QMap<QString, QString> before = controlsOf(window);
+
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(open(), window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(controlsOf(window), before);
+}
+
+void controlsOnTheirWires(const QWidget* window, const Circuit& circuit, double boxOffWire)
+{
+    const auto* image = control<QWidget>(window, circuit.image);
+    for (const Circuit::Input& input : circuit.inputs) {
+        const QRectF button = inPicture(control<ToggleInput>(window, input.name), image);
+        const QPointF start = wireStart(*circuit.picture, input.wire);
+        QVERIFY2(button.contains(start), qPrintable(input.name));
+        QVERIFY2(qAbs(button.center().y() - start.y()) <= 1.0, qPrintable(input.name));
+    }
+    for (const Circuit::Output& output : circuit.outputs) {
+        const auto* box = control<ValueBox>(window, output.name);
+        QVERIFY2(offWire(*circuit.picture, output.wire, inPicture(box, image)) <= boxOffWire, qPrintable(output.name));
+        if (!output.label)
+            continue;
+        const QRect label = control<QWidget>(window, output.label)->geometry();
+        QVERIFY2(label.bottom() < box->y() + 2, output.label);
+        QVERIFY2(qAbs(label.center().x() - box->geometry().center().x()) <= 3, output.label);
+    }
 }
 
 } // namespace circuitChecks

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMap>
 #include <QPointF>
 #include <QRectF>
@@ -7,23 +9,59 @@
 
 #include "pictures/picture.h"
 #include "widgets/toggleInput.h"
-#include "widgets/truthTable.h"
 #include "widgets/valueBox.h"
 
 // What the tests of the circuit windows read off a window: its truth table's cells (the
-// oracle), what its inputs and value boxes show, and where its controls lie on its picture.
+// oracle), what its inputs and value boxes show, and where its controls lie on its picture;
+// and the checks that every circuit window passes, each given the window's circuit.
 namespace circuitChecks {
 
+// The window's control of that name and kind; the test run aborts where there is none.
+template <class T>
+T* control(const QWidget* window, const QString& name)
+{
+    T* found = window->findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// A circuit of a window, by its controls' names: its truth table, the picture its controls
+// lie on, and which column of the table each toggle input and value box stands for.
+struct Circuit {
+    struct Input {
+        int column;
+        QString name;
+        const char* wire; // the picture's wire that starts under the input
+    };
+    struct Output {
+        int column;
+        QString name;
+        const char* wire;            // the picture's wire the box lies across
+        const char* label = nullptr; // the label just above the box, if it has one
+    };
+
+    QString table;
+    QString image;
+    const pictures::Picture* picture = nullptr;
+    QList<Input> inputs;
+    QList<Output> outputs;
+};
+
 // The title row, then the value rows.
-QList<QStringList> cellsOf(const widgets::TruthTable* table);
+QList<QStringList> cellsOf(const QWidget* window, const Circuit& circuit);
 
 // A value box's text and background, "1 on #ffff00".
 QString shown(const widgets::ValueBox* box);
+// A toggle input's state and caption, "down 1".
+QString shown(const widgets::ToggleInput* input);
 // How a value box shows the value written in a truth table cell: "1" on clYellow, "0" on
 // the zero colour.
 QString display(const QString& cell);
+// How a toggle input stands for a truth table cell: down with "1", up with "0".
+QString inputAt(const QString& cell);
 
-// Every toggle input's down state and caption and every value box's text and colour, by name.
+// Every toggle input's and value box's shown(), by name.
 QMap<QString, QString> controlsOf(const QWidget* window);
 // The names whose entries differ.
 QStringList changed(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
@@ -42,5 +80,25 @@ QPointF wireStart(const pictures::Picture& picture, const char* signal);
 
 // The controls of a window that reach beyond their parent's rectangle.
 QStringList clipped(const QWidget* window);
+
+// The checks. Each failure names the control, and the row where there is one.
+
+// A "row" column of the table rows 1 to count (row 0 is the title row).
+void addRowNumbers(int count);
+// Every input and box of the circuit shows its column's cell of the row.
+void compareWithRow(const QWidget* window, const Circuit& circuit, const QStringList& cells);
+// Clicks the inputs that differ from the table's row, then compares every input and box
+// with the row; the table stays as it was.
+void reachRowByClicks(QWidget* window, const Circuit& circuit, int row);
+// A click on an input changes what the window shows, a second click on it brings every
+// control back; each input in turn, the table unchanged.
+void twoClicksRestoreEveryControl(QWidget* window, const Circuit& circuit);
+// Opens the window as the launcher does (open() gives the window opened), clicks the named
+// inputs, closes it and opens it again: the same window, every control as before.
+void keptAcrossCloseAndReopen(const std::function<QWidget*()>& open, const QStringList& clicks);
+// Each input over its wire's start, centred on its row within 1 pixel; each box across its
+// wire, its middle within boxOffWire pixels of the wire's row, with its label, if any,
+// just above it and centred on it.
+void controlsOnTheirWires(const QWidget* window, const Circuit& circuit, double boxOffWire);
 
 } // namespace circuitChecks

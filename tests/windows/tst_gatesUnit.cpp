@@ -17,7 +17,7 @@ using logic::Gate;
 using logic::Signal;
 
 Q_DECLARE_METATYPE(Gate)
-Q_DECLARE_METATYPE(const pictures::Picture*)
+Q_DECLARE_METATYPE(Circuit)
 
 namespace {
 
@@ -33,41 +33,24 @@ const TestedGate gates[] = {
     {"nxor", Gate::Nxor, &pictures::nxorPicture},
 };
 
-template <class T>
-T* control(const TgatesForm& window, const QString& name)
+// A gate's group box: its inputs a then b (NOT has a only), its value box at the end of
+// the output wire.
+Circuit circuitOf(const TestedGate& g)
 {
-    T* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-// The gate's inputs, a then b; NOT has a only.
-QList<ToggleInput*> inputsOf(const TgatesForm& window, const QString& prefix)
-{
-    QList<ToggleInput*> inputs{control<ToggleInput>(window, prefix + "1SpeedButton")};
-    if (prefix != "not")
-        inputs << control<ToggleInput>(window, prefix + "2SpeedButton");
-    return inputs;
-}
-
-ValueBox* outputOf(const TgatesForm& window, const QString& prefix)
-{
-    return control<ValueBox>(window, prefix + "Edit");
-}
-
-TruthTable* tableOf(const TgatesForm& window, const QString& prefix)
-{
-    return control<TruthTable>(window, prefix + "StringGrid");
+    const QString prefix = g.prefix;
+    Circuit circuit{prefix + "StringGrid", prefix + "Image", g.picture, {{0, prefix + "1SpeedButton", "a"}}, {}};
+    if (g.gate != Gate::Not)
+        circuit.inputs.append({1, prefix + "2SpeedButton", "b"});
+    circuit.outputs = {{int(circuit.inputs.size()), prefix + "Edit", "out"}};
+    return circuit;
 }
 
 void addGateRows()
 {
-    QTest::addColumn<QString>("prefix");
     QTest::addColumn<Gate>("gate");
-    QTest::addColumn<const pictures::Picture*>("picture");
+    QTest::addColumn<Circuit>("circuit");
     for (const TestedGate& g : gates)
-        QTest::newRow(g.prefix) << QString(g.prefix) << g.gate << g.picture;
+        QTest::newRow(g.prefix) << g.gate << circuitOf(g);
 }
 
 void openAndWait(TgatesForm& window)
@@ -104,7 +87,7 @@ private slots:
             QVERIFY(!input->isChecked());
             QCOMPARE(input->text(), "0");
         }
-        QCOMPARE(shown(control<ValueBox>(window, box)), display(shows));
+        QCOMPARE(shown(control<ValueBox>(&window, box)), display(shows));
     }
 
     // The oracle: each value row lists (a, b) as (0, 0), (1, 0), (0, 1), (1, 1), a changing
@@ -112,11 +95,11 @@ private slots:
     void truthTableIsTheGate_data() { addGateRows(); }
     void truthTableIsTheGate()
     {
-        QFETCH(QString, prefix);
         QFETCH(Gate, gate);
+        QFETCH(Circuit, circuit);
         TgatesForm window;
-        const QList<QStringList> cells = cellsOf(tableOf(window, prefix));
-        const qsizetype inputs = inputsOf(window, prefix).size();
+        const QList<QStringList> cells = cellsOf(&window, circuit);
+        const qsizetype inputs = circuit.inputs.size();
         QCOMPARE(cells.size(), 1 + (1 << inputs));
         QCOMPARE(cells[0].size(), inputs + 1);
         for (int row = 0; row < cells.size() - 1; ++row) {
@@ -133,19 +116,12 @@ private slots:
     void everyCombinationByClicks_data() { addGateRows(); }
     void everyCombinationByClicks()
     {
-        QFETCH(QString, prefix);
+        QFETCH(Circuit, circuit);
         TgatesForm window;
         openAndWait(window);
-        const QList<ToggleInput*> inputs = inputsOf(window, prefix);
-        const QList<QStringList> table = cellsOf(tableOf(window, prefix));
-        for (const QStringList& row : table.mid(1)) {
-            for (int i = 0; i < inputs.size(); ++i)
-                clickTo(inputs[i], row[i]);
-            for (int i = 0; i < inputs.size(); ++i)
-                QCOMPARE(inputs[i]->text(), row[i]);
-            QCOMPARE(shown(outputOf(window, prefix)), display(row.last()));
-        }
-        QCOMPARE(cellsOf(tableOf(window, prefix)), table);
+        const qsizetype rows = cellsOf(&window, circuit).size();
+        for (int row = 1; row < rows; ++row)
+            reachRowByClicks(&window, circuit, row);
     }
 
     // From a state with every gate's first input down, a click changes its own input and at
@@ -167,56 +143,35 @@ private slots:
         TgatesForm window;
         openAndWait(window);
         for (const TestedGate& g : gates)
-            userEvents::click(inputsOf(window, g.prefix).first());
+            userEvents::click(control<ToggleInput>(&window, QString(g.prefix) + "1SpeedButton"));
 
         const QMap<QString, QString> before = controlsOf(&window);
-        userEvents::click(control<ToggleInput>(window, input));
+        userEvents::click(control<ToggleInput>(&window, input));
         const QStringList changes = changed(before, controlsOf(&window));
         QVERIFY2(changes.contains(input), qPrintable(changes.join(", ")));
         QVERIFY2(QSet<QString>(changes.begin(), changes.end()).subtract({input, box}).isEmpty(),
                  qPrintable(changes.join(", ")));
 
-        userEvents::click(control<ToggleInput>(window, input));
+        userEvents::click(control<ToggleInput>(&window, input));
         QCOMPARE(controlsOf(&window), before);
     }
 
     void stateKeptAcrossCloseAndReopen()
     {
-        forms::openForm(gatesForm);
-        TgatesForm* window = gatesForm;
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        for (const char* input : {"and1SpeedButton", "xor1SpeedButton", "xor2SpeedButton", "not1SpeedButton"})
-            userEvents::click(control<ToggleInput>(*window, input));
-        const QMap<QString, QString> before = controlsOf(window);
-
-        QVERIFY(window->close());
-        QVERIFY(!window->isVisible());
-        forms::openForm(gatesForm);
-        QCOMPARE(gatesForm, window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(controlsOf(window), before);
-        QCOMPARE(shown(window->xorEdit), display("0"));
+        const auto open = [] { forms::openForm(gatesForm); return gatesForm; };
+        keptAcrossCloseAndReopen(open, {"and1SpeedButton", "xor1SpeedButton", "xor2SpeedButton", "not1SpeedButton"});
+        QCOMPARE(shown(gatesForm->xorEdit), display("0"));
         forms::destroyForms();
     }
 
-    // Each input over the start of its wire, centred on its row; the value box across the
-    // end of the output wire. The boxes sit on one row in every group box while the
-    // pictures' output rows lie between 32.0 and 33.3, hence the wider allowance for them.
+    // The value boxes sit on one row in every group box while the pictures' output rows lie
+    // between 32.0 and 33.3, hence the wider allowance for them.
     void controlsLieOnTheirWires_data() { addGateRows(); }
     void controlsLieOnTheirWires()
     {
-        QFETCH(QString, prefix);
-        QFETCH(const pictures::Picture*, picture);
+        QFETCH(Circuit, circuit);
         TgatesForm window;
-        const auto* image = control<QWidget>(window, prefix + "Image");
-        const QList<ToggleInput*> inputs = inputsOf(window, prefix);
-        for (int i = 0; i < inputs.size(); ++i) {
-            const QRectF button = inPicture(inputs[i], image);
-            const QPointF start = wireStart(*picture, i == 0 ? "a" : "b");
-            QVERIFY(button.contains(start));
-            QVERIFY(qAbs(button.center().y() - start.y()) <= 1.0);
-        }
-        QVERIFY(offWire(*picture, "out", inPicture(outputOf(window, prefix), image)) <= 1.3);
+        controlsOnTheirWires(&window, circuit, 1.3);
     }
 
     void nothingClipped()

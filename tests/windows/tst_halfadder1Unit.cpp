@@ -9,37 +9,23 @@
 #include "widgets/signalText.h"
 #include "windows/halfadder1Unit.h"
 #include "circuitChecks.h"
-#include "userEvents.h"
 
-using namespace widgets;
 using namespace circuitChecks;
 using F = Thalfadder1Form;
 
 namespace {
 
-// The truth table's columns, named as the picture's wires are.
+// The truth table's columns, named as the picture's wires are; C has two boxes.
 enum Column { a, b, d, C, e, S };
-const char* const wireOf[] = {"a", "b", "d", "C", "e", "S"};
-
-struct Input {
-    Column column;
-    ToggleInput* F::*button;
-};
-const Input inputs[] = {{a, &F::halfadder1SpeedButton1}, {b, &F::halfadder1SpeedButton2}};
-
-// Each output column with the boxes that show it; C has two.
-struct Output {
-    Column column;
-    ValueBox* F::*box;
-    const char* label;
-};
-const Output outputs[] = {{d, &F::halfadder1orEdit, "Label3"},
-                          {C, &F::halfadder1andEdit, "Label4"},
-                          {C, &F::halfadder1carryEdit, "Label2"},
-                          {e, &F::halfadder1notEdit, "Label5"},
-                          {S, &F::halfadder1sumEdit, "Label1"}};
-
-TruthTable* tableOf(const F& window) { return window.findChild<TruthTable*>("halfadder1StringGrid"); }
+const Circuit circuit{"halfadder1StringGrid",
+                      "halfadder1Image",
+                      &pictures::halfadder1Picture,
+                      {{a, "halfadder1SpeedButton1", "a"}, {b, "halfadder1SpeedButton2", "b"}},
+                      {{d, "halfadder1orEdit", "d", "Label3"},
+                       {C, "halfadder1andEdit", "C", "Label4"},
+                       {C, "halfadder1carryEdit", "C", "Label2"},
+                       {e, "halfadder1notEdit", "e", "Label5"},
+                       {S, "halfadder1sumEdit", "S", "Label1"}}};
 
 } // namespace
 
@@ -52,15 +38,7 @@ private slots:
         F window;
         QCOMPARE(window.windowTitle(), "Полусумматор (2And + Or + Not)");
         QCOMPARE(window.size(), QSize(967, 514));
-        for (const Input& input : inputs) {
-            QVERIFY(!(window.*input.button)->isChecked());
-            QCOMPARE((window.*input.button)->text(), "0");
-        }
-        QCOMPARE(shown(window.halfadder1orEdit), display("0"));
-        QCOMPARE(shown(window.halfadder1andEdit), display("0"));
-        QCOMPARE(shown(window.halfadder1carryEdit), display("0"));
-        QCOMPARE(shown(window.halfadder1notEdit), display("1"));
-        QCOMPARE(shown(window.halfadder1sumEdit), display("0"));
+        compareWithRow(&window, circuit, {"0", "0", "0", "0", "1", "0"});
         QVERIFY(window.halfadder1sumEdit->hasFrame() && window.halfadder1carryEdit->hasFrame());
         QVERIFY(!window.halfadder1orEdit->hasFrame() && !window.halfadder1andEdit->hasFrame()
                 && !window.halfadder1notEdit->hasFrame());
@@ -70,9 +48,9 @@ private slots:
     void truthTableIsTheCircuit()
     {
         F window;
-        const QList<QStringList> cells = cellsOf(tableOf(window));
+        const QList<QStringList> cells = cellsOf(&window, circuit);
         QCOMPARE(cells.size(), 5);
-        const auto t = [](logic::Signal s) { return toQString(logic::text(s)); };
+        const auto t = [](logic::Signal s) { return widgets::toQString(logic::text(s)); };
         for (int row = 0; row < 4; ++row) {
             const logic::Signal sa = logic::signalOf(row & 1), sb = logic::signalOf(row & 2);
             const logic::HalfAdder1 r = logic::halfAdder1(sa, sb);
@@ -80,78 +58,32 @@ private slots:
         }
     }
 
-    void everyRowReachedByClicks_data()
-    {
-        QTest::addColumn<int>("row");
-        for (int row = 1; row <= 4; ++row)
-            QTest::addRow("row %d", row) << row;
-    }
+    void everyRowReachedByClicks_data() { addRowNumbers(4); }
     void everyRowReachedByClicks()
     {
         QFETCH(int, row);
         F window;
         window.open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QList<QStringList> table = cellsOf(tableOf(window));
-        const QStringList& cells = table[row];
-
-        for (const Input& input : inputs)
-            clickTo(window.*input.button, cells[input.column]);
-        for (const Input& input : inputs)
-            QCOMPARE((window.*input.button)->text(), cells[input.column]);
-        for (const Output& output : outputs)
-            QCOMPARE(shown(window.*output.box), display(cells[output.column]));
+        reachRowByClicks(&window, circuit, row);
         QCOMPARE(window.halfadder1andEdit->text(), window.halfadder1carryEdit->text());
         QVERIFY(window.halfadder1notEdit->text() != window.halfadder1andEdit->text());
-
-        // From here, two clicks on either input bring every control back.
-        const QMap<QString, QString> before = controlsOf(&window);
-        for (const Input& input : inputs) {
-            userEvents::click(window.*input.button);
-            QVERIFY(controlsOf(&window) != before);
-            userEvents::click(window.*input.button);
-            QCOMPARE(controlsOf(&window), before);
-        }
-        QCOMPARE(cellsOf(tableOf(window)), table);
+        twoClicksRestoreEveryControl(&window, circuit);
     }
 
     void stateKeptAcrossCloseAndReopen()
     {
-        forms::openForm(halfadder1Form);
-        F* window = halfadder1Form;
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        userEvents::click(window->halfadder1SpeedButton2);
-        const QMap<QString, QString> before = controlsOf(window);
-
-        QVERIFY(window->close());
-        forms::openForm(halfadder1Form);
-        QCOMPARE(halfadder1Form, window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(controlsOf(window), before);
-        QCOMPARE(shown(window->halfadder1sumEdit), display("1"));
+        const auto open = [] { forms::openForm(halfadder1Form); return halfadder1Form; };
+        keptAcrossCloseAndReopen(open, {"halfadder1SpeedButton2"});
+        QCOMPARE(shown(halfadder1Form->halfadder1sumEdit), display("1"));
         forms::destroyForms();
     }
 
-    // Each box across its signal's wire, its middle within 1.1 pixels of the wire's row,
-    // with its label just above it and centred on it; each input over its wire's start.
+    // Each box's middle within 1.1 pixels of its wire's row.
     void controlsLieOnTheirWires()
     {
         F window;
-        const auto* image = window.findChild<QWidget*>("halfadder1Image");
-        for (const Input& input : inputs) {
-            const QRectF button = inPicture(window.*input.button, image);
-            const QPointF start = wireStart(pictures::halfadder1Picture, wireOf[input.column]);
-            QVERIFY(button.contains(start));
-            QVERIFY(qAbs(button.center().y() - start.y()) <= 1.0);
-        }
-        for (const Output& output : outputs) {
-            const ValueBox* box = window.*output.box;
-            QVERIFY2(offWire(pictures::halfadder1Picture, wireOf[output.column], inPicture(box, image)) <= 1.1,
-                     qPrintable(box->objectName()));
-            const QRect label = window.findChild<QWidget*>(output.label)->geometry();
-            QVERIFY2(label.bottom() < box->y() + 2, output.label);
-            QVERIFY2(qAbs(label.center().x() - box->geometry().center().x()) <= 3, output.label);
-        }
+        controlsOnTheirWires(&window, circuit, 1.1);
     }
 
     void nothingClipped()

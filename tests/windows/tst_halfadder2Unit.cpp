@@ -9,9 +9,7 @@
 #include "widgets/signalText.h"
 #include "windows/halfadder2Unit.h"
 #include "circuitChecks.h"
-#include "userEvents.h"
 
-using namespace widgets;
 using namespace circuitChecks;
 using F = Thalfadder2Form;
 
@@ -19,22 +17,11 @@ namespace {
 
 // The truth table's columns, named as the picture's wires are.
 enum Column { a, b, S, C };
-const char* const wireOf[] = {"a", "b", "S", "C"};
-
-struct Input {
-    Column column;
-    ToggleInput* F::*button;
-};
-const Input inputs[] = {{a, &F::halfadder2SpeedButton1}, {b, &F::halfadder2SpeedButton2}};
-
-struct Output {
-    Column column;
-    ValueBox* F::*box;
-    const char* label;
-};
-const Output outputs[] = {{S, &F::halfadder2sumEdit, "Label1"}, {C, &F::halfadder2carryEdit, "Label2"}};
-
-TruthTable* tableOf(const F& window) { return window.findChild<TruthTable*>("halfadder2StringGrid"); }
+const Circuit circuit{"halfadder2StringGrid",
+                      "halfadder2Image",
+                      &pictures::halfadder2Picture,
+                      {{a, "halfadder2SpeedButton1", "a"}, {b, "halfadder2SpeedButton2", "b"}},
+                      {{S, "halfadder2sumEdit", "S", "Label1"}, {C, "halfadder2carryEdit", "C", "Label2"}}};
 
 } // namespace
 
@@ -47,23 +34,17 @@ private slots:
         F window;
         QCOMPARE(window.windowTitle(), "Полусумматор (Xor + And)");
         QCOMPARE(window.size(), QSize(508, 428));
-        for (const Input& input : inputs) {
-            QVERIFY(!(window.*input.button)->isChecked());
-            QCOMPARE((window.*input.button)->text(), "0");
-        }
-        for (const Output& output : outputs) {
-            QCOMPARE(shown(window.*output.box), display("0"));
-            QVERIFY((window.*output.box)->hasFrame());
-        }
+        compareWithRow(&window, circuit, {"0", "0", "0", "0"});
+        QVERIFY(window.halfadder2sumEdit->hasFrame() && window.halfadder2carryEdit->hasFrame());
     }
 
     // The oracle: (a, b) as (0, 0), (1, 0), (0, 1), (1, 1), and the circuit's outputs for them.
     void truthTableIsTheCircuit()
     {
         F window;
-        const QList<QStringList> cells = cellsOf(tableOf(window));
+        const QList<QStringList> cells = cellsOf(&window, circuit);
         QCOMPARE(cells.size(), 5);
-        const auto t = [](logic::Signal s) { return toQString(logic::text(s)); };
+        const auto t = [](logic::Signal s) { return widgets::toQString(logic::text(s)); };
         for (int row = 0; row < 4; ++row) {
             const logic::Signal sa = logic::signalOf(row & 1), sb = logic::signalOf(row & 2);
             const logic::HalfAdder2 r = logic::halfAdder2(sa, sb);
@@ -71,78 +52,31 @@ private slots:
         }
     }
 
-    void everyRowReachedByClicks_data()
-    {
-        QTest::addColumn<int>("row");
-        for (int row = 1; row <= 4; ++row)
-            QTest::addRow("row %d", row) << row;
-    }
+    void everyRowReachedByClicks_data() { addRowNumbers(4); }
     void everyRowReachedByClicks()
     {
         QFETCH(int, row);
         F window;
         window.open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QList<QStringList> table = cellsOf(tableOf(window));
-        const QStringList& cells = table[row];
-
-        for (const Input& input : inputs)
-            clickTo(window.*input.button, cells[input.column]);
-        for (const Input& input : inputs)
-            QCOMPARE((window.*input.button)->text(), cells[input.column]);
-        for (const Output& output : outputs)
-            QCOMPARE(shown(window.*output.box), display(cells[output.column]));
+        reachRowByClicks(&window, circuit, row);
         QVERIFY(!(window.halfadder2sumEdit->text() == "1" && window.halfadder2carryEdit->text() == "1"));
-
-        // From here, two clicks on either input bring every control back.
-        const QMap<QString, QString> before = controlsOf(&window);
-        for (const Input& input : inputs) {
-            userEvents::click(window.*input.button);
-            QVERIFY(controlsOf(&window) != before);
-            userEvents::click(window.*input.button);
-            QCOMPARE(controlsOf(&window), before);
-        }
-        QCOMPARE(cellsOf(tableOf(window)), table);
+        twoClicksRestoreEveryControl(&window, circuit);
     }
 
     void stateKeptAcrossCloseAndReopen()
     {
-        forms::openForm(halfadder2Form);
-        F* window = halfadder2Form;
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        userEvents::click(window->halfadder2SpeedButton1);
-        userEvents::click(window->halfadder2SpeedButton2);
-        const QMap<QString, QString> before = controlsOf(window);
-
-        QVERIFY(window->close());
-        forms::openForm(halfadder2Form);
-        QCOMPARE(halfadder2Form, window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(controlsOf(window), before);
-        QCOMPARE(shown(window->halfadder2carryEdit), display("1"));
+        const auto open = [] { forms::openForm(halfadder2Form); return halfadder2Form; };
+        keptAcrossCloseAndReopen(open, {"halfadder2SpeedButton1", "halfadder2SpeedButton2"});
+        QCOMPARE(shown(halfadder2Form->halfadder2carryEdit), display("1"));
         forms::destroyForms();
     }
 
-    // Each box across the free end of its wire, its middle within 0.3 pixels of the wire's
-    // row, with its label just above it and centred on it; each input over its wire's start.
+    // Each box across the free end of its wire, its middle within 0.3 pixels of the wire's row.
     void controlsLieOnTheirWires()
     {
         F window;
-        const auto* image = window.findChild<QWidget*>("halfadder2Image");
-        for (const Input& input : inputs) {
-            const QRectF button = inPicture(window.*input.button, image);
-            const QPointF start = wireStart(pictures::halfadder2Picture, wireOf[input.column]);
-            QVERIFY(button.contains(start));
-            QVERIFY(qAbs(button.center().y() - start.y()) <= 1.0);
-        }
-        for (const Output& output : outputs) {
-            const ValueBox* box = window.*output.box;
-            QVERIFY2(offWire(pictures::halfadder2Picture, wireOf[output.column], inPicture(box, image)) <= 0.3,
-                     qPrintable(box->objectName()));
-            const QRect label = window.findChild<QWidget*>(output.label)->geometry();
-            QVERIFY2(label.bottom() < box->y() + 2, output.label);
-            QVERIFY2(qAbs(label.center().x() - box->geometry().center().x()) <= 3, output.label);
-        }
+        controlsOnTheirWires(&window, circuit, 0.3);
     }
 
     void nothingClipped()

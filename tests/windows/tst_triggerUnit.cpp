@@ -1,11 +1,14 @@
 // The trigger window: the state shown after every kind of press, release and click on its
-// push buttons, the captions while a button is held, the keyboard, and the focus.
+// push buttons, the captions while a button is held, the keyboard, the focus, and no
+// control reaching beyond its parent.
 #include <QTest>
 
 #include "windows/triggerUnit.h"
+#include "circuitChecks.h"
 #include "userEvents.h"
 
 using namespace widgets;
+using namespace circuitChecks;
 
 namespace {
 
@@ -62,24 +65,20 @@ void perform(TtriggerForm& window, Step step)
     }
 }
 
-QString shown(const ValueBox* box)
-{
-    return QString("%1 %2 %3").arg(box->objectName(), box->text(), box->palette().color(QPalette::Base).name());
-}
+QString shownWithName(const ValueBox* box) { return box->objectName() + " " + shown(box); }
 
 // The six boxes in the order the window writes them.
 QStringList boxesOf(const TtriggerForm& window)
 {
-    return {shown(window.triggerEdit1), shown(window.triggerEdit4),  shown(window.triggerEdit3),
-            shown(window.triggerEdit2), shown(window.triggerEditQ_), shown(window.triggerEditQ)};
+    return {shownWithName(window.triggerEdit1), shownWithName(window.triggerEdit4),
+            shownWithName(window.triggerEdit3), shownWithName(window.triggerEdit2),
+            shownWithName(window.triggerEditQ_), shownWithName(window.triggerEditQ)};
 }
 
 // The three boxes of Q show Q, the three of Q̄ the opposite.
 QStringList latched(bool Q)
 {
-    const auto box = [](const char* name, bool value) {
-        return QString("%1 %2 %3").arg(name, value ? "1" : "0", value ? "#ffff00" : "#eef2fb");
-    };
+    const auto box = [](const char* name, bool value) { return QString(name) + " " + display(value ? "1" : "0"); };
     return {box("triggerEdit1", !Q), box("triggerEdit4", !Q),  box("triggerEdit3", Q),
             box("triggerEdit2", Q),  box("triggerEditQ_", !Q), box("triggerEditQ", Q)};
 }
@@ -244,6 +243,12 @@ private slots:
         userEvents::key(&window, Qt::Key_Return);
         QCOMPARE(boxesOf(window), focus == Button::set ? setState : resetState);
         QCOMPARE(captionsOf(window), bothZero);
+    }
+
+    void nothingClipped()
+    {
+        TtriggerForm window;
+        QCOMPARE(clipped(&window), QStringList());
     }
 };
 
