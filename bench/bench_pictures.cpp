@@ -7,11 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QPainter>
 #include <array>
 #include <string>
-#include <sys/resource.h>
 
+#include "freshProcess.h"
 #include "pictures/circuitPictures.h"
 #include "pictures/render.h"
 
@@ -32,33 +31,16 @@ void renderOne(benchmark::State& state, const Picture* picture, qreal ratio)
         benchmark::DoNotOptimize(render(*picture, ratio));
 }
 
-// By the time a circuit window first shows its picture, the launcher has painted its
-// buttons: the paint engine and the default font are loaded, and that cost is not
-// the pictures'.
-void paintAsTheLauncherHas()
-{
-    QImage image(64, 16, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.drawText(image.rect(), "01");
-}
-
-long minorPageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 void screenImagesOfAll(benchmark::State& state, qreal ratio)
 {
-    paintAsTheLauncherHas();
-    const long faultsBefore = minorPageFaults();
+    freshProcess::paintAsTheLauncherHas();
+    const long faultsBefore = freshProcess::minorPageFaults();
     for (auto _ : state)
         for (const auto& [name, picture] : allPictures)
             benchmark::DoNotOptimize(screenImage(*picture, ratio));
     // Each is a page of fresh memory touched for the first time: what the images cost
     // beyond the drawing itself.
-    state.counters["pageFaults"] = double(minorPageFaults() - faultsBefore);
+    state.counters["pageFaults"] = double(freshProcess::minorPageFaults() - faultsBefore);
 }
 
 void exportOne(benchmark::State& state, const Picture* picture, int scale)

@@ -1,0 +1,222 @@
+// The five circuit windows.
+//   window/<window>/createAndPaint               the window created and painted whole into an
+//                                                image, in a process that has done so before:
+//                                                its pictures are drawn and kept by then;
+//   window/<window>/createAndPaint/freshProcess  the same as the first thing a fresh copy of
+//                                                the program does after painting the launcher:
+//                                                fonts loaded, pictures drawn (median of 7 copies);
+//   click/<window>/<input>                       a left click on an input of the shown window,
+//                                                from the press to every value box holding its
+//                                                new text and colour;
+//   click/<window>/<input>/withRepaint           the click and then the events it posted: the
+//                                                changed controls painted into the window's
+//                                                backing store, as the event loop does next.
+// Each counts the page faults it takes (pageFaults): pages of fresh memory, touched first.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "freshProcess.h"
+#include "widgets/valueBox.h"
+#include "windows/adderUnit.h"
+#include "windows/gatesUnit.h"
+#include "windows/halfadder1Unit.h"
+#include "windows/halfadder2Unit.h"
+#include "windows/triggerUnit.h"
+
+using freshProcess::Measurement;
+using freshProcess::minorPageFaults;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Click {
+    const char* input;
+    // Clicked first, outside the time, where clicking the input twice would change nothing.
+    const char* before = nullptr;
+};
+
+struct CircuitWindow {
+    const char* name;
+    std::unique_ptr<QWidget> (*create)();
+    std::vector<Click> clicks;
+};
+
+template <class Form>
+std::unique_ptr<QWidget> create()
+{
+    return std::make_unique<Form>();
+}
+
+// Each click changes at least one value box: XOR's output follows its first input while
+// the second is up; the trigger's Set and Reset each follow the other.
+const CircuitWindow windows[] = {
+    {"gates", create<TgatesForm>, {{"xor1SpeedButton"}}},
+    {"halfadder1", create<Thalfadder1Form>, {{"halfadder1SpeedButton1"}}},
+    {"halfadder2", create<Thalfadder2Form>, {{"halfadder2SpeedButton1"}}},
+    {"adder", create<TadderForm>, {{"adderSpeedButton1"}}},
+    {"trigger", create<TtriggerForm>, {{"triggerButton1", "triggerButton2"}, {"triggerButton2", "triggerButton1"}}},
+};
+
+double seconds(Clock::duration time) { return std::chrono::duration<double>(time).count(); }
+
+// Creates the window and paints it whole into `target`, which takes the window's size in
+// between, outside the time: the figure is the window's work, not the image's fresh memory.
+Measurement createAndPaint(const CircuitWindow& circuitWindow, QImage& target)
+{
+    long faults = minorPageFaults();
+    auto start = Clock::now();
+    const std::unique_ptr<QWidget> window = circuitWindow.create();
+    Measurement result{Clock::now() - start, minorPageFaults() - faults};
+
+    if (target.size() != window->size()) {
+        // The format of the offscreen and X11 backing stores of an opaque window.
+        target = QImage(window->size(), QImage::Format_RGB32);
+        target.fill(Qt::white); // every page of it touched now
+    }
+
+    faults = minorPageFaults();
+    start = Clock::now();
+    window->render(&target);
+    result.time += Clock::now() - start;
+    result.pageFaults += minorPageFaults() - faults;
+    return result;
+}
+
+void createAndPaintAgain(benchmark::State& state, const CircuitWindow* circuitWindow)
+{
+    QImage target;
+    long faults = 0;
+    for (auto _ : state) {
+        const Measurement result = createAndPaint(*circuitWindow, target);
+        state.SetIterationTime(seconds(result.time));
+        faults += result.pageFaults;
+    }
+    state.counters["pageFaults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
+}
+
+// A left click as the window system delivers it: the press and the release at the control's
+// centre, through the application to the window and on to the control under the pointer.
+// Unlike QTest::mouseClick, it leaves the events they post to the caller.
+void leftClick(QWidget* control)
+{
+    static int timestamp = 0;
+    timestamp += 1000; // a second after the last click: never a double click
+    QWindow* window = control->window()->windowHandle();
+    const QPointF at = control->mapTo(control->window(), control->rect().center());
+    const QPointF global = window->mapToGlobal(at);
+    qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                        timestamp);
+    qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                        timestamp);
+}
+
+QStringList textsOf(const QWidget& window)
+{
+    QStringList texts;
+    for (const auto* box : window.findChildren<widgets::ValueBox*>())
+        texts << box->text();
+    return texts;
+}
+
+QStringList coloursOf(const QWidget& window)
+{
+    QStringList colours;
+    for (const auto* box : window.findChildren<widgets::ValueBox*>())
+        colours << box->palette().color(QPalette::Base).name();
+    return colours;
+}
+
+// The colour each value box shows on the screen, left of its centred text.
+QStringList paintedColoursOf(QWidget& window)
+{
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    QStringList colours;
+    for (const auto* box : window.findChildren<widgets::ValueBox*>())
+        colours << shown.pixelColor(box->mapTo(&window, QPoint(5, box->height() / 2))).name();
+    return colours;
+}
+
+// What the figures rest on, tried once: the click has written the boxes by the time it
+// returns, and the events it posted paint them.
+QString checkClick(QWidget& window, QWidget* input, QWidget* before)
+{
+    if (before) {
+        leftClick(before);
+        QCoreApplication::processEvents();
+    }
+    const QStringList texts = textsOf(window), colours = coloursOf(window);
+    leftClick(input);
+    if (textsOf(window) == texts || coloursOf(window) == colours)
+        return "the click has not written the value boxes when it returns";
+    QCoreApplication::processEvents();
+    if (paintedColoursOf(window) != coloursOf(window))
+        return "the posted events have not painted the value boxes";
+    return {};
+}
+
+void clickOn(benchmark::State& state, const CircuitWindow* circuitWindow, Click click, bool withRepaint)
+{
+    const std::unique_ptr<QWidget> window = circuitWindow->create();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    QCoreApplication::processEvents(); // its first paint
+    QWidget* input = window->findChild<QWidget*>(click.input);
+    QWidget* before = click.before ? window->findChild<QWidget*>(click.before) : nullptr;
+    if (const QString failure = checkClick(*window, input, before); !failure.isEmpty()) {
+        state.SkipWithError(qPrintable(failure));
+        return;
+    }
+
+    long faults = 0;
+    for (auto _ : state) {
+        if (before) {
+            leftClick(before);
+            QCoreApplication::processEvents();
+        }
+        const long faultsBefore = minorPageFaults();
+        const auto start = Clock::now();
+        leftClick(input);
+        if (withRepaint)
+            QCoreApplication::processEvents();
+        const auto end = Clock::now();
+        faults += minorPageFaults() - faultsBefore;
+        if (!withRepaint)
+            QCoreApplication::processEvents(); // as the event loop would, outside the time
+        state.SetIterationTime(seconds(end - start));
+    }
+    state.counters["pageFaults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
+}
+
+const bool registered = [] {
+    for (const CircuitWindow& circuitWindow : windows) {
+        const std::string figure = std::string("window/") + circuitWindow.name + "/createAndPaint";
+        benchmark::RegisterBenchmark(figure.c_str(), createAndPaintAgain, &circuitWindow)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        freshProcess::registerBenchmark(figure + "/freshProcess", [&circuitWindow] {
+            QImage target;
+            return createAndPaint(circuitWindow, target);
+        });
+    }
+    for (const CircuitWindow& circuitWindow : windows)
+        for (const Click& click : circuitWindow.clicks)
+            for (const bool withRepaint : {false, true}) {
+                const std::string figure = std::string("click/") + circuitWindow.name + '/' + click.input
+                                           + (withRepaint ? "/withRepaint" : "");
+                benchmark::RegisterBenchmark(figure.c_str(), clickOn, &circuitWindow, click, withRepaint)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMicrosecond);
+            }
+    return true;
+}();
+
+} // namespace
