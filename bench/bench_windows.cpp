@@ -14,9 +14,11 @@
 // Each counts the page faults it takes (pageFaults): pages of fresh memory, touched first.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +77,7 @@ Measurement createAndPaint(const CircuitWindow& circuitWindow, QImage& target)
     Measurement result{Clock::now() - start, minorPageFaults() - faults};
 
     if (target.size() != window->size()) {
-        // The format of the offscreen and X11 backing stores of an opaque window.
+        // The format of an opaque window's backing store.
         target = QImage(window->size(), QImage::Format_RGB32);
         target.fill(Qt::white); // every page of it touched now
     }
