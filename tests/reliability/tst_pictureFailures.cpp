@@ -70,16 +70,16 @@ private slots:
 
         Run result;
         if (how == QLatin1String("read-only")) {
-            QVERIFY(QFile::setPermissions(scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                              | QFileDevice::ExeOwner | QFileDevice::ExeOther));
-            QVERIFY(QFile::setPermissions(outDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+            const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+            QVERIFY(QFile::setPermissions(scratch.path(), owner | QFileDevice::ExeOther));
+            QVERIFY(QFile::setPermissions(outDir, owner | QFileDevice::ReadOther | QFileDevice::ExeOther));
             // As nobody, to whom the directory is read-only (root writes anywhere).
             result = run(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", tool, outDir});
         } else {
             // The mount lives and dies with the private namespace of this one command.
             const QString script = QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\" && \"$2\" \"$1\"; status=$?; "
-                                                  "ls -A \"$1\" >\"$3\"; for f in \"$1\"/*.png; do cp \"$f\" \"$4\"; done; exit $status")
+                                                  "ls -A \"$1\" >\"$3\"; for f in \"$1\"/*.png; do cp \"$f\" \"$4\"; "
+                                                  "done; exit $status")
                                        .arg(how);
             QVERIFY(QDir().mkdir(scratch.filePath(QStringLiteral("copies"))));
             result = run(QStringLiteral("unshare"), {"-m", "sh", "-c", script, "sh", outDir, tool,
@@ -88,8 +88,8 @@ private slots:
         }
 
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.errors.startsWith(QStringLiteral("kvarbit-pictures: cannot write ")) && result.errors.contains(reason)
-                     && result.errors.contains(outDir),
+        QVERIFY2(result.errors.startsWith(QStringLiteral("kvarbit-pictures: cannot write "))
+                     && result.errors.contains(reason) && result.errors.contains(outDir),
                  qPrintable(result.errors));
         QCOMPARE(result.errors.count(QLatin1Char('\n')), 1);
 

@@ -48,7 +48,8 @@ QtMessageHandler loudHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     // The offscreen platform cannot raise a window; nothing here depends on the stacking.
-    if (!message.startsWith(QLatin1String("Mouse event \"")) && message != QLatin1String("This plugin does not support raise()"))
+    if (!message.startsWith(QLatin1String("Mouse event \""))
+        && message != QLatin1String("This plugin does not support raise()"))
         loudHandler(type, context, message);
 }
 
@@ -65,7 +66,10 @@ QString keyName(int key, Qt::KeyboardModifiers modifiers)
 
 class Walk {
 public:
-    explicit Walk(quint64 seed) : random_(seed), model_(walk::programModel()), logEvents_(qEnvironmentVariableIntValue("KVARBIT_WALK_LOG")) {}
+    explicit Walk(quint64 seed)
+        : random_(seed), model_(walk::programModel()), logEvents_(qEnvironmentVariableIntValue("KVARBIT_WALK_LOG"))
+    {
+    }
 
     // Sends one event chosen at random and keeps the model up with it; false once the
     // program differs from the model.
@@ -207,7 +211,8 @@ QPoint Walk::inside(const QWidget* control, const QWidget* window)
 
 QPoint Walk::outside(const QWidget* control, const QWidget* window)
 {
-    const QRect around = QRect(control->mapTo(window, QPoint()), control->size()).adjusted(-margin, -margin, margin, margin);
+    const QRect around =
+        QRect(control->mapTo(window, QPoint()), control->size()).adjusted(-margin, -margin, margin, margin);
     for (int tries = 0; tries < 20; ++tries) {
         const QPoint p(random_.bounded(window->width()), random_.bounded(window->height()));
         if (!around.contains(p))
@@ -222,25 +227,28 @@ void Walk::mouseGesture(WindowModel& m)
     QWidget* window = m.window();
     // A named control three times in four, a button more often than a box or a table; else
     // anywhere. Never at the very edge of a button.
-    QPoint p;
-    QWidget* at = nullptr;
     QList<QWidget*> buttons, fields;
     for (QWidget* w : targets(window))
         (qobject_cast<QAbstractButton*>(w) ? buttons : fields) << w;
-    for (int tries = 0; !at; ++tries) {
+    QPoint p;
+    QWidget* at = nullptr;
+    while (!at) {
         const int where = chance({9, 3, 4});
         const QList<QWidget*>& among = where == 0 ? buttons : fields;
         p = where < 2 && !among.isEmpty() ? inside(among[random_.bounded(int(among.size()))], window)
                                           : QPoint(random_.bounded(window->width()), random_.bounded(window->height()));
+        // The widget the platform would send the press to: the topmost that takes the mouse.
         at = window->childAt(p);
         if (!at)
             at = window;
-        if (qobject_cast<QAbstractButton*>(at) && !at->rect().adjusted(margin, margin, -margin, -margin).contains(at->mapFrom(window, p)) && tries < 20)
+        const QRect clear = at->rect().adjusted(margin, margin, -margin, -margin);
+        if (qobject_cast<QAbstractButton*>(at) && !clear.contains(at->mapFrom(window, p)))
             at = nullptr;
     }
     const QPoint local = at->mapFrom(window, p);
     const Qt::MouseButton b = std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[chance({4, 1, 1})];
-    const QString where = QStringLiteral("%1/%2 at (%3, %4)").arg(m.name(), at->objectName()).arg(local.x()).arg(local.y());
+    const QString where =
+        QStringLiteral("%1/%2 at (%3, %4)").arg(m.name(), at->objectName()).arg(local.x()).arg(local.y());
 
     switch (chance({6, 2, 2, 1})) {
     case 0: // a click
@@ -336,12 +344,16 @@ void Walk::typeInto(WindowModel& m)
     if (fields.isEmpty())
         return keys(m);
     QWidget* field = fields[random_.bounded(int(fields.size()))];
-    QWidget* at = field->childAt(field->rect().center()); // a truth table's cells are in its viewport
+    const QPoint p = inside(field, m.window());
+    QWidget* at = m.window()->childAt(p); // a truth table's cells lie in its viewport
     if (!at)
         at = field;
-    const QPoint local = at->mapFrom(m.window(), inside(field, m.window()));
+    const QPoint local = at->mapFrom(m.window(), p);
     QTest::mouseClick(at, Qt::LeftButton, {}, local);
-    if (!sent(QStringLiteral("left click on %1/%2 at (%3, %4)").arg(m.name(), field->objectName()).arg(local.x()).arg(local.y())))
+    if (!sent(QStringLiteral("left click on %1/%2 at (%3, %4)")
+                  .arg(m.name(), at->objectName())
+                  .arg(local.x())
+                  .arg(local.y())))
         return;
     const QString text = QStringList{"1", "0", "01", "x", " ", "10"}[random_.bounded(6)];
     QWidget* focus = m.window()->focusWidget() ? m.window()->focusWidget() : m.window();
@@ -349,7 +361,8 @@ void Walk::typeInto(WindowModel& m)
     const bool enter = random_.bounded(3) == 0;
     if (enter)
         QTest::keyClick(focus, Qt::Key_Return);
-    sent(QStringLiteral("typed \"%1\"%2 into %3/%4").arg(text, enter ? " and Enter" : "", m.name(), focus->objectName()));
+    sent(QStringLiteral("typed \"%1\"%2 into %3/%4")
+             .arg(text, enter ? " and Enter" : "", m.name(), focus->objectName()));
 }
 
 bool Walk::sent(const QString& event)
@@ -376,8 +389,10 @@ private slots:
     void walkTheWholeProgram()
     {
         const qint64 events = fromEnvironment("KVARBIT_WALK_EVENTS", 100000);
-        const quint64 seed = quint64(fromEnvironment("KVARBIT_WALK_SEED", qint64(QRandomGenerator::system()->bounded(1u << 31))));
-        qInfo("seed %llu, %lld events (KVARBIT_WALK_SEED=%llu KVARBIT_WALK_EVENTS=%lld to replay)", seed, events, seed, events);
+        const quint64 seed =
+            quint64(fromEnvironment("KVARBIT_WALK_SEED", QRandomGenerator::system()->bounded(1u << 31)));
+        qInfo("seed %llu, %lld events (KVARBIT_WALK_SEED=%llu KVARBIT_WALK_EVENTS=%lld to replay)", seed, events,
+              seed, events);
 
         setUpApplication();
         forms::createForm(mainForm);
@@ -395,7 +410,8 @@ private slots:
 
         if (!walk.differences().isEmpty()) {
             qWarning("The program differs from the model after event %lld of the walk with seed %llu.", done + 1, seed);
-            qWarning("Replay: KVARBIT_WALK_SEED=%llu KVARBIT_WALK_EVENTS=%lld (add KVARBIT_WALK_LOG=1 to see every event)",
+            qWarning("Replay: KVARBIT_WALK_SEED=%llu KVARBIT_WALK_EVENTS=%lld "
+                     "(add KVARBIT_WALK_LOG=1 to see every event)",
                      seed, done + 1);
             qWarning("The last events:");
             for (const QString& line : walk.recent())
@@ -409,5 +425,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRandomWalk)
+int main(int argc, char* argv[])
+{
+    // A walk of a million events outlasts QtTest's five minutes for one test function.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
+    QApplication app(argc, argv);
+    TestRandomWalk test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_randomWalk.moc"
