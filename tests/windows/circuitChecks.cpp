@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "pictures/paths.h"
+#include "widgets/signalText.h"
 #include "widgets/truthTable.h"
 #include "userEvents.h"
 
@@ -119,6 +120,20 @@ QStringList clipped(const QWidget* window)
     return names;
 }
 
+QString cell(logic::Signal signal) { return widgets::toQString(logic::text(signal)); }
+
+void tableIsTheCircuit(const QWidget* window, const Circuit& circuit,
+                       const std::function<QStringList(logic::Signal a, logic::Signal b)>& rowOf)
+{
+    const QList<QStringList> cells = cellsOf(window, circuit);
+    QCOMPARE(cells.size(), 1 + (1 << circuit.inputs.size()));
+    QCOMPARE(cells[0].size(), rowOf(logic::Signal::zero, logic::Signal::zero).size()); // a title over each column
+    for (int row = 1; row < cells.size(); ++row) {
+        const QStringList expected = rowOf(logic::signalOf((row - 1) & 1), logic::signalOf((row - 1) & 2));
+        QCOMPARE(cells[row].join(' '), expected.join(' ')); // whole rows, so that a failure shows the row
+    }
+}
+
 void addRowNumbers(int count)
 {
     QTest::addColumn<int>("row");
@@ -179,7 +194,8 @@ void keptAcrossCloseAndReopen(const std::function<QWidget*()>& open, const QStri
     QVERIFY(!window->isVisible());
     QCOMPARE(open(), window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(controlsOf(window), before);
+    const QMap<QString, QString> after = controlsOf(window);
+    QVERIFY2(after == before, qPrintable("changed while hidden: " + changed(before, after).join(", ")));
 }
 
 void controlsOnTheirWires(const QWidget* window, const Circuit& circuit, double boxOffWire)

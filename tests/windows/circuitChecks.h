@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include "logic/signal.h"
 #include "pictures/picture.h"
 #include "widgets/toggleInput.h"
 #include "widgets/valueBox.h"
@@ -26,26 +27,27 @@ T* control(const QWidget* window, const QString& name)
     return found;
 }
 
-// A circuit of a window, by its controls' names: its truth table, the picture its controls
-// lie on, and which column of the table each toggle input and value box stands for.
+// A circuit of a window, by its controls' names: its truth table, which column of the table
+// each toggle input and value box stands for, and, for controlsOnTheirWires, the picture
+// they lie on.
 struct Circuit {
     struct Input {
         int column;
         QString name;
-        const char* wire; // the picture's wire that starts under the input
+        const char* wire = nullptr; // the picture's wire that starts under the input
     };
     struct Output {
         int column;
         QString name;
-        const char* wire;            // the picture's wire the box lies across
+        const char* wire = nullptr;  // the picture's wire the box lies across
         const char* label = nullptr; // the label just above the box, if it has one
     };
 
     QString table;
-    QString image;
-    const pictures::Picture* picture = nullptr;
     QList<Input> inputs;
     QList<Output> outputs;
+    QString image = {};
+    const pictures::Picture* picture = nullptr;
 };
 
 // The title row, then the value rows.
@@ -83,6 +85,13 @@ QStringList clipped(const QWidget* window);
 
 // The checks. Each failure names the control, and the row where there is one.
 
+// A signal as a truth table cell gives it, "0" or "1".
+QString cell(logic::Signal signal);
+// The table's value rows are the rows that rowOf gives for (a, b) as (0, 0), (1, 0),
+// (0, 1), (1, 1), a changing first (only the first two where the circuit has one input),
+// under a title row as wide.
+void tableIsTheCircuit(const QWidget* window, const Circuit& circuit,
+                       const std::function<QStringList(logic::Signal a, logic::Signal b)>& rowOf);
 // A "row" column of the table rows 1 to count (row 0 is the title row).
 void addRowNumbers(int count);
 // Every input and box of the circuit shows its column's cell of the row.

@@ -3,7 +3,6 @@
 // no control reaching beyond its parent.
 #include <QTest>
 
-#include "pictures/circuitPictures.h"
 #include "windows/adderUnit.h"
 #include "circuitChecks.h"
 
@@ -11,17 +10,12 @@ using namespace circuitChecks;
 
 namespace {
 
-// The truth table's columns, named as the picture's wires are.
+// The truth table's columns.
 enum Column { a, b, C1, d, S, e, f, C2 };
 const Circuit circuit{"adderStringGrid",
-                      "adderImage",
-                      &pictures::adderPicture,
-                      {{a, "adderSpeedButton1", "a"}, {b, "adderSpeedButton2", "b"}, {C1, "addercarrySpeedButton", "C1"}},
-                      {{d, "adderxorEdit", "d", "Label4"},
-                       {S, "addersumEdit", "S", "Label5"},
-                       {e, "adderand1Edit", "e", "Label6"},
-                       {f, "adderand2Edit", "f", "Label3"},
-                       {C2, "addercarryEdit", "C2", "Label1"}}};
+                      {{a, "adderSpeedButton1"}, {b, "adderSpeedButton2"}, {C1, "addercarrySpeedButton"}},
+                      {{d, "adderxorEdit"}, {S, "addersumEdit"}, {e, "adderand1Edit"}, {f, "adderand2Edit"},
+                       {C2, "addercarryEdit"}}};
 
 } // namespace
 

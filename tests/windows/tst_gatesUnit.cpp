@@ -6,7 +6,6 @@
 
 #include "app/forms.h"
 #include "pictures/circuitPictures.h"
-#include "widgets/signalText.h"
 #include "windows/gatesUnit.h"
 #include "circuitChecks.h"
 #include "userEvents.h"
@@ -38,11 +37,11 @@ const TestedGate gates[] = {
 Circuit circuitOf(const TestedGate& g)
 {
     const QString prefix = g.prefix;
-    Circuit circuit{prefix + "StringGrid", prefix + "Image", g.picture, {{0, prefix + "1SpeedButton", "a"}}, {}};
+    QList<Circuit::Input> inputs{{0, prefix + "1SpeedButton", "a"}};
     if (g.gate != Gate::Not)
-        circuit.inputs.append({1, prefix + "2SpeedButton", "b"});
-    circuit.outputs = {{int(circuit.inputs.size()), prefix + "Edit", "out"}};
-    return circuit;
+        inputs.append({1, prefix + "2SpeedButton", "b"});
+    const int out = int(inputs.size());
+    return {prefix + "StringGrid", inputs, {{out, prefix + "Edit", "out"}}, prefix + "Image", g.picture};
 }
 
 void addGateRows()
@@ -90,26 +89,19 @@ private slots:
         QCOMPARE(shown(control<ValueBox>(&window, box)), display(shows));
     }
 
-    // The oracle: each value row lists (a, b) as (0, 0), (1, 0), (0, 1), (1, 1), a changing
-    // first, and the gate's output for them.
+    // The oracle: the logic core's output for each (a, b), or each a for NOT.
     void truthTableIsTheGate_data() { addGateRows(); }
     void truthTableIsTheGate()
     {
         QFETCH(Gate, gate);
         QFETCH(Circuit, circuit);
         TgatesForm window;
-        const QList<QStringList> cells = cellsOf(&window, circuit);
-        const qsizetype inputs = circuit.inputs.size();
-        QCOMPARE(cells.size(), 1 + (1 << inputs));
-        QCOMPARE(cells[0].size(), inputs + 1);
-        for (int row = 0; row < cells.size() - 1; ++row) {
-            const Signal a = logic::signalOf(row & 1), b = logic::signalOf(row & 2);
-            QStringList expected{toQString(logic::text(a))};
-            if (inputs == 2)
-                expected << toQString(logic::text(b));
-            expected << toQString(logic::text(logic::evaluate(gate, a, b)));
-            QCOMPARE(cells[row + 1], expected);
-        }
+        tableIsTheCircuit(&window, circuit, [&](Signal a, Signal b) {
+            QStringList row{cell(a)};
+            if (circuit.inputs.size() == 2)
+                row << cell(b);
+            return row << cell(logic::evaluate(gate, a, b));
+        });
     }
 
     // Each row of the gate's own table in turn, reached by clicks from the one before.

@@ -6,7 +6,6 @@
 #include "app/forms.h"
 #include "logic/circuits.h"
 #include "pictures/circuitPictures.h"
-#include "widgets/signalText.h"
 #include "windows/halfadder1Unit.h"
 #include "circuitChecks.h"
 
@@ -18,14 +17,14 @@ namespace {
 // The truth table's columns, named as the picture's wires are; C has two boxes.
 enum Column { a, b, d, C, e, S };
 const Circuit circuit{"halfadder1StringGrid",
-                      "halfadder1Image",
-                      &pictures::halfadder1Picture,
                       {{a, "halfadder1SpeedButton1", "a"}, {b, "halfadder1SpeedButton2", "b"}},
                       {{d, "halfadder1orEdit", "d", "Label3"},
                        {C, "halfadder1andEdit", "C", "Label4"},
                        {C, "halfadder1carryEdit", "C", "Label2"},
                        {e, "halfadder1notEdit", "e", "Label5"},
-                       {S, "halfadder1sumEdit", "S", "Label1"}}};
+                       {S, "halfadder1sumEdit", "S", "Label1"}},
+                      "halfadder1Image",
+                      &pictures::halfadder1Picture};
 
 } // namespace
 
@@ -44,18 +43,14 @@ private slots:
                 && !window.halfadder1notEdit->hasFrame());
     }
 
-    // The oracle: (a, b) as (0, 0), (1, 0), (0, 1), (1, 1), and the circuit's signals for them.
+    // The oracle: the logic core's signals for each (a, b).
     void truthTableIsTheCircuit()
     {
         F window;
-        const QList<QStringList> cells = cellsOf(&window, circuit);
-        QCOMPARE(cells.size(), 5);
-        const auto t = [](logic::Signal s) { return widgets::toQString(logic::text(s)); };
-        for (int row = 0; row < 4; ++row) {
-            const logic::Signal sa = logic::signalOf(row & 1), sb = logic::signalOf(row & 2);
-            const logic::HalfAdder1 r = logic::halfAdder1(sa, sb);
-            QCOMPARE(cells[row + 1], QStringList({t(sa), t(sb), t(r.d), t(r.C), t(r.e), t(r.S)}));
-        }
+        tableIsTheCircuit(&window, circuit, [](logic::Signal a, logic::Signal b) {
+            const logic::HalfAdder1 r = logic::halfAdder1(a, b);
+            return QStringList{cell(a), cell(b), cell(r.d), cell(r.C), cell(r.e), cell(r.S)};
+        });
     }
 
     void everyRowReachedByClicks_data() { addRowNumbers(4); }

@@ -6,7 +6,6 @@
 #include "app/forms.h"
 #include "logic/circuits.h"
 #include "pictures/circuitPictures.h"
-#include "widgets/signalText.h"
 #include "windows/halfadder2Unit.h"
 #include "circuitChecks.h"
 
@@ -18,10 +17,10 @@ namespace {
 // The truth table's columns, named as the picture's wires are.
 enum Column { a, b, S, C };
 const Circuit circuit{"halfadder2StringGrid",
-                      "halfadder2Image",
-                      &pictures::halfadder2Picture,
                       {{a, "halfadder2SpeedButton1", "a"}, {b, "halfadder2SpeedButton2", "b"}},
-                      {{S, "halfadder2sumEdit", "S", "Label1"}, {C, "halfadder2carryEdit", "C", "Label2"}}};
+                      {{S, "halfadder2sumEdit", "S", "Label1"}, {C, "halfadder2carryEdit", "C", "Label2"}},
+                      "halfadder2Image",
+                      &pictures::halfadder2Picture};
 
 } // namespace
 
@@ -38,18 +37,14 @@ private slots:
         QVERIFY(window.halfadder2sumEdit->hasFrame() && window.halfadder2carryEdit->hasFrame());
     }
 
-    // The oracle: (a, b) as (0, 0), (1, 0), (0, 1), (1, 1), and the circuit's outputs for them.
+    // The oracle: the logic core's outputs for each (a, b).
     void truthTableIsTheCircuit()
     {
         F window;
-        const QList<QStringList> cells = cellsOf(&window, circuit);
-        QCOMPARE(cells.size(), 5);
-        const auto t = [](logic::Signal s) { return widgets::toQString(logic::text(s)); };
-        for (int row = 0; row < 4; ++row) {
-            const logic::Signal sa = logic::signalOf(row & 1), sb = logic::signalOf(row & 2);
-            const logic::HalfAdder2 r = logic::halfAdder2(sa, sb);
-            QCOMPARE(cells[row + 1], QStringList({t(sa), t(sb), t(r.S), t(r.C)}));
-        }
+        tableIsTheCircuit(&window, circuit, [](logic::Signal a, logic::Signal b) {
+            const logic::HalfAdder2 r = logic::halfAdder2(a, b);
+            return QStringList{cell(a), cell(b), cell(r.S), cell(r.C)};
+        });
     }
 
     void everyRowReachedByClicks_data() { addRowNumbers(4); }
