@@ -12,11 +12,12 @@ namespace widgets {
 
 namespace {
 
-// The title row: the platform's raised header look, one row high.
+// The title row: the platform's raised header look, one row high. Its size is known
+// without measuring its sections, which would load a bold face nobody draws with.
 class TitleRow : public QHeaderView {
 public:
     explicit TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-    QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), TruthTable::uniformRowHeight()}; }
+    QSize sizeHint() const override { return {length(), TruthTable::uniformRowHeight()}; }
 };
 
 // Draws a value cell: its row colour (or the selection colours, except on the current
@@ -60,7 +61,7 @@ private:
 } // namespace
 
 TruthTable::TruthTable(const QList<QStringList>& cells, QWidget* parent)
-    : QTableWidget(int(cells.size()) - 1, int(cells.value(0).size()), parent)
+    : QTableWidget(parent)
 {
     setFont(pixelFont(tableFont));
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -84,6 +85,9 @@ TruthTable::TruthTable(const QList<QStringList>& cells, QWidget* parent)
     title->setHighlightSections(false);
     title->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setHorizontalHeader(title);
+    // Rows and columns come after the title row, so the default header is never sized.
+    setRowCount(int(cells.size()) - 1);
+    setColumnCount(int(cells.value(0).size()));
     setHorizontalHeaderLabels(cells.value(0));
 
     for (int row = 1; row < cells.size(); ++row)
