@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <qdrawutil.h>
 
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
@@ -12,12 +13,30 @@ namespace widgets {
 
 namespace {
 
-// The title row: the platform's raised header look, one row high. Its size is known
-// without measuring its sections, which would load a bold face nobody draws with.
+// The title row, one row high: each cell flat in clBtnFace with a raised edge, a dark line
+// at its right and bottom, its heading from the left. Its size is known without measuring
+// its sections, which would load a bold face nobody draws with.
 class TitleRow : public QHeaderView {
 public:
     explicit TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
     QSize sizeHint() const override { return {length(), TruthTable::uniformRowHeight()}; }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        const QPalette& palette = this->palette();
+        const QRect cell = rect.adjusted(0, 0, -1, -1); // less the lines
+        painter->fillRect(cell, palette.color(QPalette::Button));
+        qDrawShadePanel(painter, cell, palette, false, 1);
+        painter->setPen(palette.color(QPalette::Shadow));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+
+        painter->setFont(font());
+        painter->setPen(colours::clBlack);
+        painter->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          model()->headerData(logicalIndex, orientation()).toString());
+    }
 };
 
 // Draws a value cell: its row colour (or the selection colours, except on the current

@@ -132,6 +132,24 @@ private slots:
         QCOMPARE(image.pixelColor(cell.right() - 4, cell.bottom()), silver);
     }
 
+    // The title row: flat clBtnFace with a raised edge, dark lines between its cells.
+    void titleRowLook()
+    {
+        Shown shown({210, 128}, 3, 4);
+        QHeaderView* title = shown.table->horizontalHeader();
+        const QImage image = title->grab().toImage();
+        const auto colour = [title](QPalette::ColorRole role) { return title->palette().color(role).rgb(); };
+        const int left = title->sectionViewportPosition(1), right = left + title->sectionSize(1) - 1;
+        const int middle = image.height() / 2, bottom = image.height() - 1;
+        QCOMPARE(image.pixel(right - 4, middle), colour(QPalette::Button));
+        QCOMPARE(image.pixel(right - 4, 4), colour(QPalette::Button)); // no gradient
+        QCOMPARE(image.pixel(left, middle), colour(QPalette::Light));
+        QCOMPARE(image.pixel(right - 4, 0), colour(QPalette::Light));
+        QCOMPARE(image.pixel(right - 1, middle), colour(QPalette::Dark));
+        QCOMPARE(image.pixel(right, middle), colour(QPalette::Shadow));
+        QCOMPARE(image.pixel(right - 4, bottom), colour(QPalette::Shadow));
+    }
+
     void clickAndDragSelect()
     {
         Shown shown({210, 128}, 3, 4);
