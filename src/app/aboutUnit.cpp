@@ -1,12 +1,12 @@
 #include "app/aboutUnit.h"
 
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
 
 #include "app/icons.h"
 #include "app/mainUnit.h"
+#include "widgets/groupBox.h"
 
 TaboutForm* aboutForm = nullptr;
 
@@ -48,7 +48,7 @@ struct Created {
 Created createControl(const Control& c, QWidget* parent)
 {
     if (c.kind == Kind::GroupBox) {
-        auto* box = new QGroupBox(parent);
+        auto* box = new widgets::GroupBox(QString(), parent);
         box->setGeometry(c.geometry);
         auto* clientArea = new QWidget(box);
         clientArea->setGeometry(box->rect().marginsRemoved(groupBoxFrame));
@@ -92,7 +92,7 @@ TaboutForm::TaboutForm()
         {"Label1", Kind::Label, nullptr, {16, 16, 368, 64}, Sizing::Fixed, title + QStringLiteral("\nv1.0 (5.2011)"),
          &titleFace, false},
         {"Label4", Kind::Label, nullptr, {16, 208, 190, 18}, Sizing::ToContents,
-         title + QStringLiteral(": учебное пособие по цифровой логике"), nullptr, false},
+         QStringLiteral("Автор: команда «%1», 2011").arg(title), nullptr, false},
         {"Image1", Kind::Picture, nullptr, {32, 105, 48, 48}, Sizing::ToContents, {}, nullptr, false},
     };
 

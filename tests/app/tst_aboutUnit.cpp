@@ -83,6 +83,13 @@ private slots:
         QCOMPARE(clientArea->parentWidget(), box);
         QCOMPARE(clientArea->size(), QSize(283, 94));
         QCOMPARE(label("Label2")->geometry().right() - clientArea->rect().right(), 10);
+
+        // Etched: a dark line with a light one inside it, on the window's background.
+        const QImage image = box->grab().toImage();
+        const int middle = box->height() / 2;
+        QCOMPARE(image.pixel(0, middle), box->palette().color(QPalette::Dark).rgb());
+        QCOMPARE(image.pixel(1, middle), box->palette().color(QPalette::Light).rgb());
+        QCOMPARE(image.pixel(2, middle), aboutForm->palette().color(QPalette::Window).rgb());
     }
 
     void texts()
