@@ -4,10 +4,15 @@
 #include "app/mainUnit.h"
 #include "app/startup.h"
 
-int main(int argc, char* argv[])
+int main()
 {
     declineSessionBusAutolaunch();
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees only its name, so no option of Qt's own
+    // (-style, -title, -reverse and the like) changes its windows.
+    char name[] = "kvarbit";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+    QApplication app(count, arguments);
     setUpApplication();
     forms::createForm(mainForm);
     mainForm->show();

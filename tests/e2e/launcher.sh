@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program on a real X server: the launcher's place and size, its help button
-# opening the About window centred, and closing the launcher ending the program.
+# opening the About window centred, and closing the launcher ending the program. The program
+# takes no command line: options that Qt would otherwise read change nothing.
 source "$(dirname "$0")/lib.sh"
 
 start_x 1920 1080
-start_program "$1"
+start_program "$1" -title "Другое" -reverse -style windows
 
 launcher=$(wait_mapped "Кварбит")
 read -r x y _ _ <<<"$(frame_geometry "$launcher")"
