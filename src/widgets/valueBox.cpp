@@ -1,5 +1,8 @@
 #include "widgets/valueBox.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
 #include "widgets/signalText.h"
@@ -26,6 +29,19 @@ void ValueBox::show(logic::Signal signal)
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(rgb.r, rgb.g, rgb.b));
     setPalette(p);
+}
+
+void ValueBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Копировать"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this, &QLineEdit::copy);
+    QAction* selectAll = menu.addAction(QStringLiteral("Выделить всё"));
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    connect(selectAll, &QAction::triggered, this, &QLineEdit::selectAll);
+    menu.exec(event->globalPos());
 }
 
 } // namespace widgets

@@ -9,6 +9,7 @@ namespace widgets {
 // A read-only one-line box that shows one signal: "1" on the one colour or "0" on the zero
 // colour, centred. Framed at the outputs of a circuit, frameless on its wires. It keeps its
 // given size, is not a Tab stop and does not select its text on focus; typing changes nothing.
+// Its context menu offers what a read-only box can do, in Russian like all the program's text.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 
@@ -18,6 +19,9 @@ public:
     using QLineEdit::show;
     // Sets the text first, then the background colour.
     void show(logic::Signal signal);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 } // namespace widgets

@@ -1,7 +1,9 @@
 // The value box: what it shows for each signal, in which order, and that nothing edits it.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "logic/signal.h"
 #include "widgets/valueBox.h"
@@ -111,6 +113,34 @@ private slots:
         QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(box->text(), "1");
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 0));
+    }
+
+    void contextMenuInRussian()
+    {
+        QWidget window;
+        auto* box = new ValueBox(true, Signal::one, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto offered = [box] {
+            QStringList actions;
+            QTimer::singleShot(0, box, [&actions] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction* action : menu->actions())
+                    actions << action->text() + (action->isEnabled() ? "" : " (disabled)");
+                menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, {4, 4}, box->mapToGlobal(QPoint(4, 4)));
+            QApplication::sendEvent(box, &event);
+            return actions;
+        };
+        QCOMPARE(offered(), QStringList({"Копировать (disabled)", "Выделить всё"}));
+
+        box->selectAll();
+        QCOMPARE(offered(), QStringList({"Копировать", "Выделить всё"}));
+        QCOMPARE(box->text(), "1"); // the menu edits nothing
     }
 };
 
