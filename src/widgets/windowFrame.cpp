@@ -18,8 +18,8 @@ WindowFrame::WindowFrame(const QString& caption, QSize clientSize, const QColor&
 
 QPoint WindowFrame::centredPosition(QSize clientSize)
 {
-    // The desktop is the area spanned by all monitors together; the rule centres the
-    // outer frame by the client size, as the original placement did.
+    // The desktop is the area spanned by all monitors together. The outer frame is centred
+    // by the client size, not its own, so it sits half its borders right of and below centre.
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     return {desktop.x() + (desktop.width() - clientSize.width()) / 2,
             desktop.y() + (desktop.height() - clientSize.height()) / 2};
