@@ -10,14 +10,26 @@ class TadderForm : public widgets::CircuitWindow {
 public:
     TadderForm();
 
+    // The controls, in their order of creation.
+    widgets::TruthTable* adderStringGrid = nullptr;
+    widgets::DiagramPanel* Panel1 = nullptr;
+    widgets::Label* Label1 = nullptr;
+    widgets::Label* Label5 = nullptr;
+    widgets::Label* Label3 = nullptr;
+    widgets::Label* Label6 = nullptr;
+    widgets::Label* Label4 = nullptr;
+    widgets::Label* Label11 = nullptr;
+    widgets::Label* Label10 = nullptr;
+    widgets::Label* Label9 = nullptr;
+    widgets::ValueBox* adderand2Edit = nullptr;
+    widgets::ValueBox* addercarryEdit = nullptr;
+    widgets::ValueBox* addersumEdit = nullptr;
+    widgets::ValueBox* adderand1Edit = nullptr;
+    widgets::ValueBox* adderxorEdit = nullptr;
+    widgets::PictureBox* adderImage = nullptr;
     widgets::ToggleInput* addercarrySpeedButton = nullptr;
     widgets::ToggleInput* adderSpeedButton1 = nullptr;
     widgets::ToggleInput* adderSpeedButton2 = nullptr;
-    widgets::ValueBox* adderxorEdit = nullptr;
-    widgets::ValueBox* adderand1Edit = nullptr;
-    widgets::ValueBox* addersumEdit = nullptr;
-    widgets::ValueBox* adderand2Edit = nullptr;
-    widgets::ValueBox* addercarryEdit = nullptr;
 
 private:
     // Reads the three inputs and shows d, e, S, f and C2.

@@ -15,17 +15,27 @@ namespace {
 // named after its prefix: andGroupBox, andImage, and1SpeedButton, and2SpeedButton,
 // andEdit, andStringGrid.
 struct GateBox {
+    // The window's members that receive the box, its picture, value box and truth table.
+    struct Members {
+        GroupBox* F::*box;
+        PictureBox* F::*image;
+        ValueBox* F::*output;
+        TruthTable* F::*truthTable;
+    };
+    // A toggle input's member and click handler.
+    struct Input {
+        ToggleInput* F::*member = nullptr;
+        void (F::*click)() = nullptr;
+    };
     QString prefix;
     QString caption;
     QPoint position;
     Gate gate;
     const pictures::Picture* picture;
     QList<QStringList> truthTable; // the title row, then the value rows
-    Member<F> first;
-    void (F::*firstClick)();
-    Member<F> second = {};
-    void (F::*secondClick)() = nullptr; // none for the one-input NOT gate
-    Member<F> output = {};
+    Members members;
+    Input first;
+    Input second = {}; // none for the one-input NOT gate
 };
 
 // The box of a two-input gate and the shorter box of NOT, whose one input is taller and
@@ -50,21 +60,23 @@ Control<F> row(const QString& name, Kind kind, const QString& parent, QRect at, 
 // The group box and its controls, in their order of creation.
 void addGateBox(Layout<F>& layout, const GateBox& g, int tabOrder)
 {
-    const bool twoInputs = g.secondClick;
+    const bool twoInputs = g.second.member;
     const BoxShape& shape = twoInputs ? twoInputBox : oneInputBox;
     const QString box = g.prefix + "GroupBox";
     // The box's font is taken over by the captions and texts of its controls.
     layout.push_back(row(box, Kind::groupBox, form, {g.position, shape.size},
-                         {.caption = g.caption, .client = shape.client, .font = controlFont, .tabOrder = tabOrder}));
-    layout.push_back(row(g.prefix + "Image", Kind::picture, box, imageAt, {.picture = g.picture}));
-    layout.push_back(row(g.prefix + "1SpeedButton", Kind::toggleInput, box, shape.firstInput, {.group = 1}, g.first,
-                         {.click = g.firstClick}));
+                         {.caption = g.caption, .client = shape.client, .font = controlFont, .tabOrder = tabOrder},
+                         g.members.box));
+    layout.push_back(row(g.prefix + "Image", Kind::picture, box, imageAt, {.picture = g.picture}, g.members.image));
+    layout.push_back(row(g.prefix + "1SpeedButton", Kind::toggleInput, box, shape.firstInput, {.group = 1},
+                         g.first.member, {.click = g.first.click}));
     if (twoInputs)
         layout.push_back(row(g.prefix + "2SpeedButton", Kind::toggleInput, box, secondInputAt, {.group = 2},
-                             g.second, {.click = g.secondClick}));
+                             g.second.member, {.click = g.second.click}));
     layout.push_back(row(g.prefix + "Edit", Kind::framedValueBox, box, outputAt,
-                         {.signal = logic::evaluate(g.gate, Signal::zero, Signal::zero)}, g.output));
-    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable, {.cells = g.truthTable}));
+                         {.signal = logic::evaluate(g.gate, Signal::zero, Signal::zero)}, g.members.output));
+    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable, {.cells = g.truthTable},
+                         g.members.truthTable));
 }
 
 } // namespace
@@ -75,27 +87,32 @@ TgatesForm::TgatesForm() : CircuitWindow("Логические вентили", 
     const GateBox gateBoxes[] = {
         {"and", "And (и)", {16, 16}, Gate::And, &pictures::andPicture,
          {{"a", "b", "a and b"}, {"0", "0", "0"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "1"}},
-         &F::and1SpeedButton, &F::and1SpeedButtonClick, &F::and2SpeedButton, &F::and2SpeedButtonClick, &F::andEdit},
+         {&F::andGroupBox, &F::andImage, &F::andEdit, &F::andStringGrid},
+         {&F::and1SpeedButton, &F::and1SpeedButtonClick}, {&F::and2SpeedButton, &F::and2SpeedButtonClick}},
         {"or", "Or (или)", {352, 16}, Gate::Or, &pictures::orPicture,
          {{"a", "b", "a or b"}, {"0", "0", "0"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "1"}},
-         &F::or1SpeedButton, &F::or1SpeedButtonClick, &F::or2SpeedButton, &F::or2SpeedButtonClick, &F::orEdit},
+         {&F::orGroupBox, &F::orImage, &F::orEdit, &F::orStringGrid},
+         {&F::or1SpeedButton, &F::or1SpeedButtonClick}, {&F::or2SpeedButton, &F::or2SpeedButtonClick}},
         {"xor", "Xor (исключающее или)", {688, 16}, Gate::Xor, &pictures::xorPicture,
          {{"a", "b", "a xor b"}, {"0", "0", "0"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "0"}},
-         &F::xor1SpeedButton, &F::xor1SpeedButtonClick, &F::xor2SpeedButton, &F::xor2SpeedButtonClick, &F::xorEdit},
+         {&F::xorGroupBox, &F::xorImage, &F::xorEdit, &F::xorStringGrid},
+         {&F::xor1SpeedButton, &F::xor1SpeedButtonClick}, {&F::xor2SpeedButton, &F::xor2SpeedButtonClick}},
         {"nand", "Nand (не и)", {16, 536}, Gate::Nand, &pictures::nandPicture,
          {{"a", "b", "a nand b"}, {"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "0"}},
-         &F::nand1SpeedButton, &F::nand1SpeedButtonClick, &F::nand2SpeedButton, &F::nand2SpeedButtonClick,
-         &F::nandEdit},
+         {&F::nandGroupBox, &F::nandImage, &F::nandEdit, &F::nandStringGrid},
+         {&F::nand1SpeedButton, &F::nand1SpeedButtonClick}, {&F::nand2SpeedButton, &F::nand2SpeedButtonClick}},
         {"nor", "Nor (не или)", {352, 536}, Gate::Nor, &pictures::norPicture,
          {{"a", "b", "a nor b"}, {"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "0"}},
-         &F::nor1SpeedButton, &F::nor1SpeedButtonClick, &F::nor2SpeedButton, &F::nor2SpeedButtonClick, &F::norEdit},
+         {&F::norGroupBox, &F::norImage, &F::norEdit, &F::norStringGrid},
+         {&F::nor1SpeedButton, &F::nor1SpeedButtonClick}, {&F::nor2SpeedButton, &F::nor2SpeedButtonClick}},
         {"nxor", "Nxor (не исключающее или)", {688, 536}, Gate::Nxor, &pictures::nxorPicture,
          {{"a", "b", "a nxor b"}, {"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "1"}},
-         &F::nxor1SpeedButton, &F::nxor1SpeedButtonClick, &F::nxor2SpeedButton, &F::nxor2SpeedButtonClick,
-         &F::nxorEdit},
+         {&F::nxorGroupBox, &F::nxorImage, &F::nxorEdit, &F::nxorStringGrid},
+         {&F::nxor1SpeedButton, &F::nxor1SpeedButtonClick}, {&F::nxor2SpeedButton, &F::nxor2SpeedButtonClick}},
         {"not", "Not (не)", {352, 304}, Gate::Not, &pictures::notPicture,
          {{"a", "not a"}, {"0", "1"}, {"1", "0"}},
-         &F::not1SpeedButton, &F::not1SpeedButtonClick, {}, nullptr, &F::notEdit},
+         {&F::notGroupBox, &F::notImage, &F::notEdit, &F::notStringGrid},
+         {&F::not1SpeedButton, &F::not1SpeedButtonClick}},
     };
 
     Layout<F> layout;

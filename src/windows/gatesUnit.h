@@ -10,26 +10,48 @@ class TgatesForm : public widgets::CircuitWindow {
 public:
     TgatesForm();
 
+    // The controls, in their order of creation: each group box, then its contents.
+    widgets::GroupBox* andGroupBox = nullptr;
+    widgets::PictureBox* andImage = nullptr;
     widgets::ToggleInput* and1SpeedButton = nullptr;
     widgets::ToggleInput* and2SpeedButton = nullptr;
     widgets::ValueBox* andEdit = nullptr;
+    widgets::TruthTable* andStringGrid = nullptr;
+    widgets::GroupBox* orGroupBox = nullptr;
+    widgets::PictureBox* orImage = nullptr;
     widgets::ToggleInput* or1SpeedButton = nullptr;
     widgets::ToggleInput* or2SpeedButton = nullptr;
     widgets::ValueBox* orEdit = nullptr;
+    widgets::TruthTable* orStringGrid = nullptr;
+    widgets::GroupBox* xorGroupBox = nullptr;
+    widgets::PictureBox* xorImage = nullptr;
     widgets::ToggleInput* xor1SpeedButton = nullptr;
     widgets::ToggleInput* xor2SpeedButton = nullptr;
     widgets::ValueBox* xorEdit = nullptr;
+    widgets::TruthTable* xorStringGrid = nullptr;
+    widgets::GroupBox* nandGroupBox = nullptr;
+    widgets::PictureBox* nandImage = nullptr;
     widgets::ToggleInput* nand1SpeedButton = nullptr;
     widgets::ToggleInput* nand2SpeedButton = nullptr;
     widgets::ValueBox* nandEdit = nullptr;
+    widgets::TruthTable* nandStringGrid = nullptr;
+    widgets::GroupBox* norGroupBox = nullptr;
+    widgets::PictureBox* norImage = nullptr;
     widgets::ToggleInput* nor1SpeedButton = nullptr;
     widgets::ToggleInput* nor2SpeedButton = nullptr;
     widgets::ValueBox* norEdit = nullptr;
+    widgets::TruthTable* norStringGrid = nullptr;
+    widgets::GroupBox* nxorGroupBox = nullptr;
+    widgets::PictureBox* nxorImage = nullptr;
     widgets::ToggleInput* nxor1SpeedButton = nullptr;
     widgets::ToggleInput* nxor2SpeedButton = nullptr;
     widgets::ValueBox* nxorEdit = nullptr;
+    widgets::TruthTable* nxorStringGrid = nullptr;
+    widgets::GroupBox* notGroupBox = nullptr;
+    widgets::PictureBox* notImage = nullptr;
     widgets::ToggleInput* not1SpeedButton = nullptr;
     widgets::ValueBox* notEdit = nullptr;
+    widgets::TruthTable* notStringGrid = nullptr;
 
 private:
     // Each reads its own gate's inputs and shows the gate's output in its own value box.

@@ -13,14 +13,16 @@ Thalfadder1Form::Thalfadder1Form() : CircuitWindow("Полусумматор (2A
     // The boxes start with the circuit at a = 0, b = 0.
     const logic::HalfAdder1 zero = logic::halfAdder1(logic::Signal::zero, logic::Signal::zero);
     const Layout<F> layout = {
-        {"Panel1", Kind::diagramPanel, form, 24, 16, 920, 336},
+        {"Panel1", Kind::diagramPanel, form, 24, 16, 920, 336, {}, &F::Panel1},
         {"halfadder1StringGrid", Kind::truthTable, form, 184, 368, 594, 128,
          {.cells = {{"a", "b", "d = a or b", "C = a and b", "e = not C", "S = d and e"},
                     {"0", "0", "0", "0", "1", "0"},
                     {"1", "0", "1", "0", "1", "1"},
                     {"0", "1", "1", "0", "1", "1"},
-                    {"1", "1", "1", "1", "0", "0"}}}},
-        {"halfadder1Image", Kind::picture, "Panel1", 31, 17, 830, 300, {.picture = &pictures::halfadder1Picture}},
+                    {"1", "1", "1", "1", "0", "0"}}},
+         &F::halfadder1StringGrid},
+        {"halfadder1Image", Kind::picture, "Panel1", 31, 17, 830, 300, {.picture = &pictures::halfadder1Picture},
+         &F::halfadder1Image},
         {"halfadder1SpeedButton1", Kind::toggleInput, "Panel1", 16, 16, 32, 30, {.group = 1},
          &F::halfadder1SpeedButton1, {.click = &F::halfadder1SpeedButton1Click}},
         {"halfadder1sumEdit", Kind::framedValueBox, "Panel1", 848, 54, 32, 29, {.signal = zero.S},
@@ -35,11 +37,11 @@ Thalfadder1Form::Thalfadder1Form() : CircuitWindow("Полусумматор (2A
          &F::halfadder1notEdit},
         {"halfadder1SpeedButton2", Kind::toggleInput, "Panel1", 16, 57, 32, 30, {.group = 2},
          &F::halfadder1SpeedButton2, {.click = &F::halfadder1SpeedButton2Click}},
-        {"Label1", Kind::label, "Panel1", 831, 32, 65, 18, {.caption = "Сумма (S)"}},
-        {"Label2", Kind::label, "Panel1", 825, 248, 78, 18, {.caption = "Перенос (C)"}},
-        {"Label3", Kind::label, "Panel1", 374, 21, 9, 18, {.caption = "d"}},
-        {"Label4", Kind::label, "Panel1", 373, 254, 10, 18, {.caption = "C"}},
-        {"Label5", Kind::label, "Panel1", 614, 147, 8, 18, {.caption = "e"}},
+        {"Label1", Kind::label, "Panel1", 831, 32, 65, 18, {.caption = "Сумма (S)"}, &F::Label1},
+        {"Label2", Kind::label, "Panel1", 825, 248, 78, 18, {.caption = "Перенос (C)"}, &F::Label2},
+        {"Label3", Kind::label, "Panel1", 374, 21, 9, 18, {.caption = "d"}, &F::Label3},
+        {"Label4", Kind::label, "Panel1", 373, 254, 10, 18, {.caption = "C"}, &F::Label4},
+        {"Label5", Kind::label, "Panel1", 614, 147, 8, 18, {.caption = "e"}, &F::Label5},
     };
     build(*this, layout);
 }

@@ -9,6 +9,10 @@ class Thalfadder1Form : public widgets::CircuitWindow {
 public:
     Thalfadder1Form();
 
+    // The controls, in their order of creation.
+    widgets::DiagramPanel* Panel1 = nullptr;
+    widgets::TruthTable* halfadder1StringGrid = nullptr;
+    widgets::PictureBox* halfadder1Image = nullptr;
     widgets::ToggleInput* halfadder1SpeedButton1 = nullptr;
     widgets::ValueBox* halfadder1sumEdit = nullptr;
     widgets::ValueBox* halfadder1carryEdit = nullptr;
@@ -16,6 +20,11 @@ public:
     widgets::ValueBox* halfadder1andEdit = nullptr;
     widgets::ValueBox* halfadder1notEdit = nullptr;
     widgets::ToggleInput* halfadder1SpeedButton2 = nullptr;
+    widgets::Label* Label1 = nullptr;
+    widgets::Label* Label2 = nullptr;
+    widgets::Label* Label3 = nullptr;
+    widgets::Label* Label4 = nullptr;
+    widgets::Label* Label5 = nullptr;
 
 private:
     // Reads both inputs and shows d, C (twice), e and S.

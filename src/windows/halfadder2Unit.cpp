@@ -13,14 +13,16 @@ Thalfadder2Form::Thalfadder2Form() : CircuitWindow("Полусумматор (Xo
     // The boxes start with the circuit at a = 0, b = 0.
     const logic::HalfAdder2 zero = logic::halfAdder2(logic::Signal::zero, logic::Signal::zero);
     const Layout<F> layout = {
-        {"Panel1", Kind::diagramPanel, form, 32, 16, 448, 248},
+        {"Panel1", Kind::diagramPanel, form, 32, 16, 448, 248, {}, &F::Panel1},
         {"halfadder2StringGrid", Kind::truthTable, form, 56, 280, 400, 128,
          {.cells = {{"a", "b", "S = a xor b", "C = a and b"},
                     {"0", "0", "0", "0"},
                     {"1", "0", "1", "0"},
                     {"0", "1", "1", "0"},
-                    {"1", "1", "0", "1"}}}},
-        {"halfadder2Image", Kind::picture, "Panel1", 38, 17, 350, 210, {.picture = &pictures::halfadder2Picture}},
+                    {"1", "1", "0", "1"}}},
+         &F::halfadder2StringGrid},
+        {"halfadder2Image", Kind::picture, "Panel1", 38, 17, 350, 210, {.picture = &pictures::halfadder2Picture},
+         &F::halfadder2Image},
         {"halfadder2SpeedButton1", Kind::toggleInput, "Panel1", 16, 17, 32, 30, {.group = 1},
          &F::halfadder2SpeedButton1, {.click = &F::halfadder2SpeedButton1Click}},
         {"halfadder2SpeedButton2", Kind::toggleInput, "Panel1", 16, 58, 32, 30, {.group = 2},
@@ -29,8 +31,8 @@ Thalfadder2Form::Thalfadder2Form() : CircuitWindow("Полусумматор (Xo
          &F::halfadder2sumEdit},
         {"halfadder2carryEdit", Kind::framedValueBox, "Panel1", 377, 179, 32, 29, {.signal = zero.C},
          &F::halfadder2carryEdit},
-        {"Label2", Kind::label, "Panel1", 356, 159, 78, 18, {.caption = "Перенос (C)"}},
-        {"Label1", Kind::label, "Panel1", 360, 16, 65, 18, {.caption = "Сумма (S)"}},
+        {"Label2", Kind::label, "Panel1", 356, 159, 78, 18, {.caption = "Перенос (C)"}, &F::Label2},
+        {"Label1", Kind::label, "Panel1", 360, 16, 65, 18, {.caption = "Сумма (S)"}, &F::Label1},
     };
     build(*this, layout);
 }

@@ -8,10 +8,16 @@ class Thalfadder2Form : public widgets::CircuitWindow {
 public:
     Thalfadder2Form();
 
+    // The controls, in their order of creation.
+    widgets::DiagramPanel* Panel1 = nullptr;
+    widgets::TruthTable* halfadder2StringGrid = nullptr;
+    widgets::PictureBox* halfadder2Image = nullptr;
     widgets::ToggleInput* halfadder2SpeedButton1 = nullptr;
     widgets::ToggleInput* halfadder2SpeedButton2 = nullptr;
     widgets::ValueBox* halfadder2sumEdit = nullptr;
     widgets::ValueBox* halfadder2carryEdit = nullptr;
+    widgets::Label* Label2 = nullptr;
+    widgets::Label* Label1 = nullptr;
 
 private:
     // Reads both inputs and shows S, then C.

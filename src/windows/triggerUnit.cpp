@@ -18,8 +18,9 @@ TtriggerForm::TtriggerForm() : CircuitWindow("Триггер (2Nor)", {560, 345}
     using F = TtriggerForm;
     const logic::TriggerState& start = logic::resetState; // the state at creation
     const Layout<F> layout = {
-        {"Panel1", Kind::diagramPanel, form, 24, 16, 512, 304},
-        {"triggerImage", Kind::picture, "Panel1", 81, 24, 380, 250, {.picture = &pictures::triggerPicture}},
+        {"Panel1", Kind::diagramPanel, form, 24, 16, 512, 304, {}, &F::Panel1},
+        {"triggerImage", Kind::picture, "Panel1", 81, 24, 380, 250, {.picture = &pictures::triggerPicture},
+         &F::triggerImage},
         {"triggerEdit1", Kind::framelessValueBox, "Panel1", 367, 46, 32, 22, {.signal = start.Qbar},
          &F::triggerEdit1},
         {"triggerEdit3", Kind::framelessValueBox, "Panel1", 367, 232, 32, 22, {.signal = start.Q},
@@ -28,9 +29,9 @@ TtriggerForm::TtriggerForm() : CircuitWindow("Триггер (2Nor)", {560, 345}
          &F::triggerEditQ_},
         {"triggerEditQ", Kind::framedValueBox, "Panel1", 458, 227, 32, 29, {.signal = start.Q},
          &F::triggerEditQ},
-        {"Label1", Kind::label, "Panel1", 469, 23, 11, 18, {.caption = "Q"}},
-        {"Label2", Kind::label, "Panel1", 469, 209, 11, 18, {.caption = "Q"}},
-        {"Label3", Kind::label, "Panel1", 469, 8, 9, 18, {.caption = "_"}}, // over "Q": Q̄
+        {"Label1", Kind::label, "Panel1", 469, 23, 11, 18, {.caption = "Q"}, &F::Label1},
+        {"Label2", Kind::label, "Panel1", 469, 209, 11, 18, {.caption = "Q"}, &F::Label2},
+        {"Label3", Kind::label, "Panel1", 469, 8, 9, 18, {.caption = "_"}, &F::Label3}, // over "Q": Q̄
         {"triggerEdit4", Kind::framelessValueBox, "Panel1", 141, 211, 32, 22,
          {.signal = start.lowerGateUpperInput}, &F::triggerEdit4},
         {"triggerEdit2", Kind::framelessValueBox, "Panel1", 141, 67, 32, 22,
@@ -44,8 +45,8 @@ TtriggerForm::TtriggerForm() : CircuitWindow("Триггер (2Nor)", {560, 345}
          &F::triggerButton2,
          {.click = &F::triggerButton2Click, .mouseDown = &F::triggerButton2MouseDown,
           .mouseUp = &F::triggerButton2MouseUp}},
-        {"Label4", Kind::label, "Panel1", 30, 23, 21, 18, {.caption = "Set"}},
-        {"Label5", Kind::label, "Panel1", 16, 249, 35, 18, {.caption = "Reset"}},
+        {"Label4", Kind::label, "Panel1", 30, 23, 21, 18, {.caption = "Set"}, &F::Label4},
+        {"Label5", Kind::label, "Panel1", 16, 249, 35, 18, {.caption = "Reset"}, &F::Label5},
     };
     build(*this, layout);
 }

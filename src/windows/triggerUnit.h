@@ -13,14 +13,22 @@ class TtriggerForm : public widgets::CircuitWindow {
 public:
     TtriggerForm();
 
+    // The controls, in their order of creation.
+    widgets::DiagramPanel* Panel1 = nullptr;
+    widgets::PictureBox* triggerImage = nullptr;
     widgets::ValueBox* triggerEdit1 = nullptr;
-    widgets::ValueBox* triggerEdit2 = nullptr;
     widgets::ValueBox* triggerEdit3 = nullptr;
-    widgets::ValueBox* triggerEdit4 = nullptr;
     widgets::ValueBox* triggerEditQ_ = nullptr;
     widgets::ValueBox* triggerEditQ = nullptr;
+    widgets::Label* Label1 = nullptr;
+    widgets::Label* Label2 = nullptr;
+    widgets::Label* Label3 = nullptr;
+    widgets::ValueBox* triggerEdit4 = nullptr;
+    widgets::ValueBox* triggerEdit2 = nullptr;
     widgets::PushButton* triggerButton1 = nullptr;
     widgets::PushButton* triggerButton2 = nullptr;
+    widgets::Label* Label4 = nullptr;
+    widgets::Label* Label5 = nullptr;
 
 private:
     void logic1(); // the Set state
