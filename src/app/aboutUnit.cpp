@@ -92,7 +92,7 @@ TaboutForm::TaboutForm()
         {"Label1", Kind::Label, nullptr, {16, 16, 368, 64}, Sizing::Fixed, title + QStringLiteral("\nv1.0 (5.2011)"),
          &titleFace, false},
         {"Label4", Kind::Label, nullptr, {16, 208, 190, 18}, Sizing::ToContents,
-         QStringLiteral("Автор: команда «%1», 2011").arg(title), nullptr, false},
+         QStringLiteral("Автор: команда «%1»").arg(title), nullptr, false},
         {"Image1", Kind::Picture, nullptr, {32, 105, 48, 48}, Sizing::ToContents, {}, nullptr, false},
     };
 
