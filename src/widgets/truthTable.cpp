@@ -13,6 +13,27 @@ namespace widgets {
 
 namespace {
 
+// Fills a cell of either row less its 1-pixel lines and draws the lines at its right and
+// bottom; returns the cell less the lines.
+QRect paintCell(QPainter* painter, const QRect& rect, const QColor& background, const QColor& lines)
+{
+    const QRect cell = rect.adjusted(0, 0, -1, -1);
+    painter->fillRect(cell, background);
+    painter->setPen(lines);
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    return cell;
+}
+
+// A cell's text, left-aligned a little in from its edge.
+void paintCellText(QPainter* painter, const QRect& cell, const QFont& font, const QColor& colour,
+                   const QString& text)
+{
+    painter->setFont(font);
+    painter->setPen(colour);
+    painter->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
 // The title row, one row high: each cell flat in clBtnFace with a raised edge, a dark line
 // at its right and bottom, its heading from the left. Its size is known without measuring
 // its sections, which would load a bold face nobody draws with.
@@ -25,17 +46,10 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         const QPalette& palette = this->palette();
-        const QRect cell = rect.adjusted(0, 0, -1, -1); // less the lines
-        painter->fillRect(cell, palette.color(QPalette::Button));
+        const QRect cell = paintCell(painter, rect, palette.color(QPalette::Button), palette.color(QPalette::Shadow));
         qDrawShadePanel(painter, cell, palette, false, 1);
-        painter->setPen(palette.color(QPalette::Shadow));
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-
-        painter->setFont(font());
-        painter->setPen(colours::clBlack);
-        painter->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          model()->headerData(logicalIndex, orientation()).toString());
+        paintCellText(painter, cell, font(), colours::clBlack,
+                      model()->headerData(logicalIndex, orientation()).toString());
     }
 };
 
@@ -56,16 +70,10 @@ public:
         const QColor background = selected ? palette.color(QPalette::Highlight)
                                   : index.row() % 2 ? colours::tableAlternate
                                                     : palette.color(QPalette::Base);
-        const QRect cell = option.rect.adjusted(0, 0, -1, -1); // less the lines
-        painter->fillRect(cell, background);
-        painter->setPen(colours::clSilver);
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-
-        painter->setFont(option.font);
-        painter->setPen(selected ? palette.color(QPalette::HighlightedText) : colours::clBlack);
-        painter->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data().toString());
+        const QRect cell = paintCell(painter, option.rect, background, colours::clSilver);
+        paintCellText(painter, cell, option.font,
+                      selected ? palette.color(QPalette::HighlightedText) : colours::clBlack,
+                      index.data().toString());
 
         if (current && (option.state & QStyle::State_HasFocus)) {
             painter->setPen(QPen(colours::clBlack, 1, Qt::DotLine));
