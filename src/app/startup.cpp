@@ -6,7 +6,7 @@
 
 #include "app/icons.h"
 
-void setUpApplication() { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon()))); }
+void setUpApplication() { QApplication::setWindowIcon(programIcon()); }
 
 void declineSessionBusAutolaunch()
 {
