@@ -12,7 +12,7 @@ void setUpApplication()
     QApplication::setApplicationVersion(QString::fromLatin1(applicationVersion));
     // Lets the desktop match the program's windows to its installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+    QApplication::setWindowIcon(programIcon());
 }
 
 void declineSessionBusAutolaunch()
