@@ -30,6 +30,8 @@ expected="/usr/bin/kvarbit
 /usr/share/applications/$id.desktop
 /usr/share/doc/kvarbit/changelog.gz
 /usr/share/doc/kvarbit/copyright
+$(for size in 128 16 22 24 256 32 48 64; do echo "/usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done)
+/usr/share/icons/hicolor/scalable/apps/$id.svg
 /usr/share/man/man1/kvarbit-pictures.1.gz
 /usr/share/man/man1/kvarbit.1.gz
 /usr/share/metainfo/$id.metainfo.xml"
