@@ -30,6 +30,8 @@ expected="/usr/bin/kvarbit
 /usr/share/applications/$id.desktop
 /usr/share/doc/kvarbit/changelog.gz
 /usr/share/doc/kvarbit/copyright
+$(for size in 128 16 22 24 256 32 48 64; do echo "/usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done)
+/usr/share/icons/hicolor/scalable/apps/$id.svg
 /usr/share/man/man1/kvarbit-pictures.1.gz
 /usr/share/man/man1/kvarbit.1.gz
 /usr/share/metainfo/$id.metainfo.xml"
@@ -39,9 +41,10 @@ if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") || true
 fi
 
-# The unpacked, stripped picture tool runs and writes its pictures.
-mkdir "$work/pictures"
+# The unpacked, stripped picture tool runs and writes every picture, as the built one does.
+mkdir "$work/pictures" "$work/built"
 "$work/root/usr/bin/kvarbit-pictures" "$work/pictures" || fail "kvarbit-pictures failed"
-[ "$(ls "$work/pictures" | wc -l)" -eq 11 ] || fail "kvarbit-pictures did not write eleven pictures"
+"$build/tools/kvarbit-pictures" "$work/built"
+[ "$(ls "$work/pictures")" == "$(ls "$work/built")" ] || fail "kvarbit-pictures did not write every picture"
 
 exit "$failed"
