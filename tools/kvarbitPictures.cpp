@@ -1,5 +1,5 @@
-// kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N]: writes the circuit pictures
-// as files, one per picture, for print and slides.
+// kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]: writes the circuit
+// pictures, or the whole windows, as files for print and slides.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,14 +7,22 @@
 #include <QSaveFile>
 #include <QString>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/aboutUnit.h"
+#include "app/circuitWindowList.h"
+#include "app/mainUnit.h"
 #include "pictures/circuitPictures.h"
 #include "pictures/exportFiles.h"
+#include "widgets/windowFiles.h"
 
 namespace {
 
-const char usage[] = "usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N]   (N from 1 to 8, PNG only)\n";
+const char usage[] =
+    "usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]   (N from 1 to 8, PNG only)\n";
 
 const char help[] =
     "Writes the circuit pictures of Kvarbit into the existing folder OUTDIR, one file per\n"
@@ -25,6 +33,9 @@ const char help[] =
     "  --format svg   SVG drawings: paths and fills only, transparent background\n"
     "  --format pdf   PDF pages: paths and fills only, one page the size of the picture\n"
     "  --scale N      PNG images N times the picture's size (N from 1 to 8; 1 by default)\n"
+    "  --windows      the whole windows instead, as each looks when it opens: gates, halfadder1,\n"
+    "                 halfadder2, adder, trigger, launcher and about; in PNG the pixels the\n"
+    "                 screen shows, in SVG and PDF vectors with the text kept as text\n"
     "  --help         this text\n"
     "\n"
     "SVG and PDF are as large on paper as the PNG at scale 1 (a 210 x 65 px picture is\n"
@@ -35,6 +46,7 @@ struct Arguments {
     QString outDir;
     pictures::FileFormat format = pictures::FileFormat::png;
     std::optional<int> scale;
+    bool windows = false;
     bool help = false;
 };
 
@@ -50,6 +62,8 @@ std::optional<Arguments> parse(int argc, char* argv[])
         const QString value = takesValue ? QString::fromLocal8Bit(argv[i]) : QString();
         if (argument == QLatin1String("--help")) {
             arguments.help = true;
+        } else if (argument == QLatin1String("--windows")) {
+            arguments.windows = true;
         } else if (argument == QLatin1String("--scale")) {
             bool ok = false;
             arguments.scale = value.toInt(&ok);
@@ -101,6 +115,41 @@ void keepQtWarningsOut(QtMsgType type, const QMessageLogContext& context, const 
         std::fprintf(stderr, "kvarbit-pictures: %s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// A file to write: its name without the extension, and how to make it.
+struct Output {
+    QString name;
+    std::function<QByteArray()> file;
+};
+
+std::vector<Output> pictureOutputs(pictures::FileFormat format, int scale)
+{
+    std::vector<Output> outputs;
+    for (const pictures::NamedPicture& named : pictures::allPictures) {
+        const QString name = QString::fromLatin1(named.name);
+        outputs.push_back({name, [=] { return pictures::pictureFile(*named.picture, name, format, scale); }});
+    }
+    return outputs;
+}
+
+// A window as it looks when it opens: built, shown (offscreen) and painted, every control
+// as at creation.
+QByteArray fileOfWindow(std::unique_ptr<QWidget> window, pictures::FileFormat format)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    return widgets::windowFile(*window, format);
+}
+
+std::vector<Output> windowOutputs(pictures::FileFormat format)
+{
+    std::vector<Output> outputs;
+    for (const CircuitWindowEntry& entry : circuitWindowList())
+        outputs.push_back({QString::fromLatin1(entry.name), [&entry, format] { return fileOfWindow(entry.create(), format); }});
+    outputs.push_back({QStringLiteral("launcher"), [format] { return fileOfWindow(std::make_unique<TmainForm>(), format); }});
+    outputs.push_back({QStringLiteral("about"), [format] { return fileOfWindow(std::make_unique<TaboutForm>(), format); }});
+    return outputs;
+}
+
 int refuse(const char* message)
 {
     std::fprintf(stderr, "kvarbit-pictures: %s\n", message);
@@ -127,6 +176,8 @@ int main(int argc, char* argv[])
         std::fputs(help, stdout);
         return 0;
     }
+    if (arguments->scale && arguments->windows)
+        return refuse("--scale is for pictures only: windows are drawn at their size on the screen");
     if (arguments->scale && arguments->format != pictures::FileFormat::png)
         return refuse("--scale is for PNG only: SVG and PDF are drawn at the picture's size");
     forgetQtSettings();
@@ -145,10 +196,11 @@ int main(int argc, char* argv[])
 
     const QDir outDir(arguments->outDir);
     const QString extension = pictures::nameOf(arguments->format);
-    for (const pictures::NamedPicture& named : pictures::allPictures) {
-        const QString name = QString::fromLatin1(named.name);
-        const QString path = outDir.filePath(name + QLatin1Char('.') + extension);
-        const QByteArray bytes = pictures::pictureFile(*named.picture, name, arguments->format, arguments->scale.value_or(1));
+    const std::vector<Output> outputs = arguments->windows ? windowOutputs(arguments->format)
+                                                           : pictureOutputs(arguments->format, arguments->scale.value_or(1));
+    for (const Output& output : outputs) {
+        const QString path = outDir.filePath(output.name + QLatin1Char('.') + extension);
+        const QByteArray bytes = output.file();
         // A temporary file renamed over the final name once complete: no half-written file.
         // Unbuffered, so that a full disk fails the write itself: a buffered QSaveFile
         // flushes on commit and renames a truncated file even when that flush fails.

@@ -1,5 +1,6 @@
 #include "widgets/pictureBox.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "pictures/render.h"
@@ -15,8 +16,15 @@ PictureBox::PictureBox(const pictures::Picture& picture, QWidget* parent)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    // A window drawn into a vector file (SVG, PDF) gets the picture's own paths, which stay
+    // sharp on paper; pixels get the image kept for the screen.
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        pictures::paint(painter, picture_);
+        return;
+    }
     // The image carries its ratio, so it is drawn at its logical size.
-    QPainter(this).drawImage(QPoint(0, 0), pictures::screenImage(picture_, devicePixelRatioF()));
+    painter.drawImage(QPoint(0, 0), pictures::screenImage(picture_, devicePixelRatioF()));
 }
 
 } // namespace widgets

@@ -122,6 +122,8 @@ private slots:
         QTest::newRow("format in capitals") << QStringList{"out", "--format", "SVG"} << usage;
         QTest::newRow("scale with svg") << QStringList{"out", "--format", "svg", "--scale", "2"} << scaleForPngOnly;
         QTest::newRow("scale 1 with pdf") << QStringList{"out", "--scale", "1", "--format", "pdf"} << scaleForPngOnly;
+        QTest::newRow("scale with windows") << QStringList{"out", "--windows", "--scale", "2"}
+                                            << QStringLiteral("kvarbit-pictures: --scale is for pictures only");
     }
     void refusesBadArguments()
     {
