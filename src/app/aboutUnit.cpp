@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPainter>
 
+#include "app/buildSettings.h"
 #include "app/icons.h"
 #include "app/mainUnit.h"
 #include "widgets/groupBox.h"
@@ -113,7 +114,7 @@ TaboutForm::TaboutForm()
         {"Label2", Kind::Label, "GroupBox1", {14, 8, 279, 48}, Sizing::Fixed,
          QStringLiteral("Описание программы, исходные коды, новую версию можно найти на сайте"), nullptr, true},
         {"Label3", Kind::Label, "GroupBox1", {14, 56, 145, 25}, Sizing::ToContents,
-         QStringLiteral(KVARBIT_WEB_ADDRESS), &addressFace, false},
+         QString::fromUtf8(webAddress), &addressFace, false},
         {"Label1", Kind::Label, nullptr, {16, 16, 368, 64}, Sizing::Fixed, title + QStringLiteral("\nv1.0 (5.2011)"),
          &titleFace, false},
         {"Label4", Kind::Label, nullptr, {16, 208, 190, 18}, Sizing::ToContents,

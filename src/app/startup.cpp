@@ -4,9 +4,16 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include "app/buildSettings.h"
 #include "app/icons.h"
 
-void setUpApplication() { QApplication::setWindowIcon(programIcon()); }
+void setUpApplication()
+{
+    QApplication::setApplicationVersion(QString::fromLatin1(applicationVersion));
+    // Lets the desktop match the program's windows to its installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    QApplication::setWindowIcon(programIcon());
+}
 
 void declineSessionBusAutolaunch()
 {

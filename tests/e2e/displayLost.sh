@@ -3,11 +3,13 @@
 # display manager restarts: with two windows open the program ends within a second, with one
 # line on standard error, a status that says it failed, no core dump and no process left behind.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/windowList.sh"
+load_window_list "$2"
 
 start_x 1920 1080
 start_program "$1"
 launcher=$(wait_mapped "Кварбит")
-open_circuit_window "$launcher" "Триггер (2Nor)" $((704 + 76)) $((24 + 16)) 560 345
+open_listed_window "$launcher" trigger
 pid=$(cat "$E2E_WORK/pid")
 children=$(ps -o pid= --ppid "$pid" | xargs || true)
 
