@@ -58,6 +58,9 @@ Created createControl(const Control& c, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (c.kind == Kind::Picture) {
         label->setPixmap(QPixmap::fromImage(programIcon()));
+        label->setAccessibleName(QStringLiteral("Значок программы"));
+        label->setAccessibleDescription(
+            QStringLiteral("Условное обозначение элемента И: два входа слева, выход справа."));
     } else {
         label->setText(c.text);
         label->setWordWrap(c.wordWrap);
@@ -82,6 +85,7 @@ Created createControl(const Control& c, QWidget* parent)
 TaboutForm::TaboutForm()
     : WindowFrame(QStringLiteral("О программе"), {415, 262}, QGuiApplication::palette().color(QPalette::Button))
 {
+    setAccessibleRole(QAccessible::Dialog);
     const QString title = QString::fromUtf8(programTitle);
     const Control controls[] = {
         {"GroupBox1", Kind::GroupBox, nullptr, {96, 88, 287, 112}, Sizing::Fixed, {}, nullptr, false},
