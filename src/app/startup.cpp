@@ -3,10 +3,21 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/icons.h"
 
-void setUpApplication() { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon()))); }
+void setUpApplication()
+{
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+    // Qt's own texts, such as the names of the actions screen readers offer, in Russian as
+    // all of the program's text, whatever the system's language.
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+}
 
 void declineSessionBusAutolaunch()
 {

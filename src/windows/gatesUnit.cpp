@@ -29,6 +29,7 @@ struct GateBox {
     };
     QString prefix;
     QString caption;
+    QString spoken; // the gate as a screen reader names it: "И", "исключающее ИЛИ"
     QPoint position;
     Gate gate;
     const pictures::Picture* picture;
@@ -64,18 +65,28 @@ void addGateBox(Layout<F>& layout, const GateBox& g, int tabOrder)
     const BoxShape& shape = twoInputs ? twoInputBox : oneInputBox;
     const QString box = g.prefix + "GroupBox";
     // The box's font is taken over by the captions and texts of its controls.
+    const QString element = "элемент " + g.spoken;
     layout.push_back(row(box, Kind::groupBox, form, {g.position, shape.size},
-                         {.caption = g.caption, .client = shape.client, .font = controlFont, .tabOrder = tabOrder},
+                         {.caption = g.caption, .client = shape.client, .font = controlFont, .tabOrder = tabOrder,
+                          .spoken = {.name = "Элемент " + g.spoken}},
                          g.members.box));
-    layout.push_back(row(g.prefix + "Image", Kind::picture, box, imageAt, {.picture = g.picture}, g.members.image));
-    layout.push_back(row(g.prefix + "1SpeedButton", Kind::toggleInput, box, shape.firstInput, {.group = 1},
-                         g.first.member, {.click = g.first.click}));
+    const QString description = twoInputs ? "Условное обозначение: %1, слева входы a и b, справа выход."
+                                          : "Условное обозначение: %1, слева вход a, справа выход.";
+    layout.push_back(row(g.prefix + "Image", Kind::picture, box, imageAt,
+                         {.picture = g.picture,
+                          .spoken = {.name = "Схема: " + element, .description = description.arg(element)}},
+                         g.members.image));
+    layout.push_back(row(g.prefix + "1SpeedButton", Kind::toggleInput, box, shape.firstInput,
+                         {.group = 1, .spoken = {.name = "Вход a"}}, g.first.member, {.click = g.first.click}));
     if (twoInputs)
-        layout.push_back(row(g.prefix + "2SpeedButton", Kind::toggleInput, box, secondInputAt, {.group = 2},
-                             g.second.member, {.click = g.second.click}));
+        layout.push_back(row(g.prefix + "2SpeedButton", Kind::toggleInput, box, secondInputAt,
+                             {.group = 2, .spoken = {.name = "Вход b"}}, g.second.member, {.click = g.second.click}));
     layout.push_back(row(g.prefix + "Edit", Kind::framedValueBox, box, outputAt,
-                         {.signal = logic::evaluate(g.gate, Signal::zero, Signal::zero)}, g.members.output));
-    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable, {.cells = g.truthTable},
+                         {.signal = logic::evaluate(g.gate, Signal::zero, Signal::zero),
+                          .spoken = {.name = "Выход " + g.spoken}},
+                         g.members.output));
+    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable,
+                         {.cells = g.truthTable, .spoken = {.name = "Таблица истинности: " + element}},
                          g.members.truthTable));
 }
 
@@ -85,31 +96,31 @@ TgatesForm::TgatesForm() : CircuitWindow("Логические вентили", 
 {
     // The value rows list (a, b) as (0, 0), (1, 0), (0, 1), (1, 1): a changes first.
     const GateBox gateBoxes[] = {
-        {"and", "And (и)", {16, 16}, Gate::And, &pictures::andPicture,
+        {"and", "And (и)", "И", {16, 16}, Gate::And, &pictures::andPicture,
          {{"a", "b", "a and b"}, {"0", "0", "0"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "1"}},
          {&F::andGroupBox, &F::andImage, &F::andEdit, &F::andStringGrid},
          {&F::and1SpeedButton, &F::and1SpeedButtonClick}, {&F::and2SpeedButton, &F::and2SpeedButtonClick}},
-        {"or", "Or (или)", {352, 16}, Gate::Or, &pictures::orPicture,
+        {"or", "Or (или)", "ИЛИ", {352, 16}, Gate::Or, &pictures::orPicture,
          {{"a", "b", "a or b"}, {"0", "0", "0"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "1"}},
          {&F::orGroupBox, &F::orImage, &F::orEdit, &F::orStringGrid},
          {&F::or1SpeedButton, &F::or1SpeedButtonClick}, {&F::or2SpeedButton, &F::or2SpeedButtonClick}},
-        {"xor", "Xor (исключающее или)", {688, 16}, Gate::Xor, &pictures::xorPicture,
+        {"xor", "Xor (исключающее или)", "исключающее ИЛИ", {688, 16}, Gate::Xor, &pictures::xorPicture,
          {{"a", "b", "a xor b"}, {"0", "0", "0"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "0"}},
          {&F::xorGroupBox, &F::xorImage, &F::xorEdit, &F::xorStringGrid},
          {&F::xor1SpeedButton, &F::xor1SpeedButtonClick}, {&F::xor2SpeedButton, &F::xor2SpeedButtonClick}},
-        {"nand", "Nand (не и)", {16, 536}, Gate::Nand, &pictures::nandPicture,
+        {"nand", "Nand (не и)", "И-НЕ", {16, 536}, Gate::Nand, &pictures::nandPicture,
          {{"a", "b", "a nand b"}, {"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "0"}},
          {&F::nandGroupBox, &F::nandImage, &F::nandEdit, &F::nandStringGrid},
          {&F::nand1SpeedButton, &F::nand1SpeedButtonClick}, {&F::nand2SpeedButton, &F::nand2SpeedButtonClick}},
-        {"nor", "Nor (не или)", {352, 536}, Gate::Nor, &pictures::norPicture,
+        {"nor", "Nor (не или)", "ИЛИ-НЕ", {352, 536}, Gate::Nor, &pictures::norPicture,
          {{"a", "b", "a nor b"}, {"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "0"}},
          {&F::norGroupBox, &F::norImage, &F::norEdit, &F::norStringGrid},
          {&F::nor1SpeedButton, &F::nor1SpeedButtonClick}, {&F::nor2SpeedButton, &F::nor2SpeedButtonClick}},
-        {"nxor", "Nxor (не исключающее или)", {688, 536}, Gate::Nxor, &pictures::nxorPicture,
+        {"nxor", "Nxor (не исключающее или)", "исключающее ИЛИ-НЕ", {688, 536}, Gate::Nxor, &pictures::nxorPicture,
          {{"a", "b", "a nxor b"}, {"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "1"}},
          {&F::nxorGroupBox, &F::nxorImage, &F::nxorEdit, &F::nxorStringGrid},
          {&F::nxor1SpeedButton, &F::nxor1SpeedButtonClick}, {&F::nxor2SpeedButton, &F::nxor2SpeedButtonClick}},
-        {"not", "Not (не)", {352, 304}, Gate::Not, &pictures::notPicture,
+        {"not", "Not (не)", "НЕ", {352, 304}, Gate::Not, &pictures::notPicture,
          {{"a", "not a"}, {"0", "1"}, {"1", "0"}},
          {&F::notGroupBox, &F::notImage, &F::notEdit, &F::notStringGrid},
          {&F::not1SpeedButton, &F::not1SpeedButtonClick}},
