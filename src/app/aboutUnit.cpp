@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
+#include <QPainter>
 
+#include "app/buildSettings.h"
 #include "app/icons.h"
 #include "app/mainUnit.h"
+#include "widgets/accessible.h"
 #include "widgets/groupBox.h"
 
 TaboutForm* aboutForm = nullptr;
@@ -40,10 +43,35 @@ struct Control {
 // caption line. A child wider than the client area is cut off at its inner edge.
 constexpr QMargins groupBoxFrame(2, 16, 2, 2);
 
+// The program's icon, drawn at the device pixel ratio of the screen the window is on.
+class IconPicture final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {iconSize, iconSize}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        icon_.paint(&p, rect());
+    }
+
+private:
+    static constexpr int iconSize = 48;
+    const QIcon icon_ = programIcon();
+};
+
 struct Created {
     QWidget* control;
     QWidget* clientArea; // where the control's children go
 };
+
+void place(QWidget* control, const Control& c)
+{
+    control->setGeometry(c.geometry);
+    if (c.sizing == Sizing::ToContents)
+        control->adjustSize();
+}
 
 Created createControl(const Control& c, QWidget* parent)
 {
@@ -54,17 +82,19 @@ Created createControl(const Control& c, QWidget* parent)
         clientArea->setGeometry(box->rect().marginsRemoved(groupBoxFrame));
         return {box, clientArea};
     }
+    if (c.kind == Kind::Picture) {
+        auto* picture = new IconPicture(parent);
+        widgets::setAccessibleRole(picture, QAccessible::Graphic);
+        picture->setAccessibleName(QStringLiteral("Значок программы"));
+        picture->setAccessibleDescription(
+            QStringLiteral("Условное обозначение элемента И: два входа слева, выход справа."));
+        place(picture, c);
+        return {picture, picture};
+    }
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (c.kind == Kind::Picture) {
-        label->setPixmap(QPixmap::fromImage(programIcon()));
-        label->setAccessibleName(QStringLiteral("Значок программы"));
-        label->setAccessibleDescription(
-            QStringLiteral("Условное обозначение элемента И: два входа слева, выход справа."));
-    } else {
-        label->setText(c.text);
-        label->setWordWrap(c.wordWrap);
-    }
+    label->setText(c.text);
+    label->setWordWrap(c.wordWrap);
     if (c.face) {
         QFont font(QLatin1String(c.face->family));
         font.setPixelSize(c.face->pixelHeight);
@@ -74,9 +104,7 @@ Created createControl(const Control& c, QWidget* parent)
         palette.setColor(QPalette::WindowText, c.face->colour);
         label->setPalette(palette);
     }
-    label->setGeometry(c.geometry);
-    if (c.sizing == Sizing::ToContents)
-        label->adjustSize();
+    place(label, c);
     return {label, label};
 }
 
@@ -85,14 +113,14 @@ Created createControl(const Control& c, QWidget* parent)
 TaboutForm::TaboutForm()
     : WindowFrame(QStringLiteral("О программе"), {415, 262}, QGuiApplication::palette().color(QPalette::Button))
 {
-    setAccessibleRole(QAccessible::Dialog);
+    widgets::setAccessibleRole(this, QAccessible::Dialog);
     const QString title = QString::fromUtf8(programTitle);
     const Control controls[] = {
         {"GroupBox1", Kind::GroupBox, nullptr, {96, 88, 287, 112}, Sizing::Fixed, {}, nullptr, false},
         {"Label2", Kind::Label, "GroupBox1", {14, 8, 279, 48}, Sizing::Fixed,
          QStringLiteral("Описание программы, исходные коды, новую версию можно найти на сайте"), nullptr, true},
         {"Label3", Kind::Label, "GroupBox1", {14, 56, 145, 25}, Sizing::ToContents,
-         QStringLiteral(KVARBIT_WEB_ADDRESS), &addressFace, false},
+         QString::fromUtf8(webAddress), &addressFace, false},
         {"Label1", Kind::Label, nullptr, {16, 16, 368, 64}, Sizing::Fixed, title + QStringLiteral("\nv1.0 (5.2011)"),
          &titleFace, false},
         {"Label4", Kind::Label, nullptr, {16, 208, 190, 18}, Sizing::ToContents,

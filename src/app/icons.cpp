@@ -1,17 +1,22 @@
 #include "app/icons.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace {
 
 // Pixel rows and columns of the gate symbol; a pen centred on row r runs along r + 0.5.
+constexpr qreal iconUnits = 48;
 constexpr qreal backEdge = 11.5, topEdge = 9.5, bottomEdge = 38.5, frontTip = 39.5;
 constexpr qreal inputRows[] = {17.5, 30.5};
 constexpr qreal outputRow = 23.5;
 constexpr qreal inputStart = 2, outputEnd = 47;
 constexpr qreal strokeWidth = 1.5;
+
+constexpr qreal glyphUnits = 16;
 
 // A D shape: straight back, flat top and bottom, semicircular front.
 QPainterPath gateBody()
@@ -27,12 +32,63 @@ QPainterPath gateBody()
     return body;
 }
 
-QImage drawProgramIcon()
+using Drawing = void (*)(QPainter&, qreal);
+
+QImage drawnImage(Drawing draw, int pixels)
 {
-    QImage icon(48, 48, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    draw(p, pixels);
+    return image;
+}
+
+// Draws the picture afresh for every size and device pixel ratio asked, so no size of it is
+// ever a scaled bitmap.
+class DrawnIconEngine final : public QIconEngine {
+public:
+    explicit DrawnIconEngine(Drawing draw)
+        : draw_(draw)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    // QIcon asks for the size in device pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        QPixmap pixmap = QPixmap::fromImage(drawnImage(draw_, qMin(size.width(), size.height())));
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+private:
+    Drawing draw_;
+};
+
+} // namespace
+
+void paintProgramIcon(QPainter& p, qreal size)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / iconUnits, size / iconUnits);
 
     const QPen black(Qt::black, strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.setPen(black);
@@ -52,23 +108,18 @@ QImage drawProgramIcon()
     p.setPen(black);
     p.setBrush(shade);
     p.drawPath(body);
-    return icon;
+    p.restore();
 }
 
-} // namespace
+QImage programIconImage(int pixels) { return drawnImage(paintProgramIcon, pixels); }
 
-const QImage& programIcon()
-{
-    static const QImage icon = drawProgramIcon();
-    return icon;
-}
+QIcon programIcon() { return QIcon(new DrawnIconEngine(paintProgramIcon)); }
 
-QPixmap helpGlyph()
+void paintHelpGlyph(QPainter& p, qreal size)
 {
-    QPixmap glyph(16, 16);
-    glyph.fill(Qt::transparent);
-    QPainter p(&glyph);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / glyphUnits, size / glyphUnits);
     p.setPen(QPen(QColor(16, 64, 160), 1));
     p.setBrush(QColor(40, 110, 220));
     p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
@@ -85,5 +136,9 @@ QPixmap helpGlyph()
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(8, 12.4), 1.15, 1.15);
-    return glyph;
+    p.restore();
 }
+
+QImage helpGlyphImage(int pixels) { return drawnImage(paintHelpGlyph, pixels); }
+
+QIcon helpGlyph() { return QIcon(new DrawnIconEngine(paintHelpGlyph)); }

@@ -6,11 +6,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/buildSettings.h"
 #include "app/icons.h"
 
 void setUpApplication()
 {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+    QApplication::setApplicationVersion(QString::fromLatin1(applicationVersion));
+    // Lets the desktop match the program's windows to its installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
+    QApplication::setWindowIcon(programIcon());
     // Qt's own texts, such as the names of the actions screen readers offer, in Russian as
     // all of the program's text, whatever the system's language.
     static QTranslator qtTexts;

@@ -6,13 +6,13 @@
 #include "widgets/diagramPanel.h"
 #include "widgets/pictureBox.h"
 #include "widgets/toggleInput.h"
-#include "widgets/windowFrame.h"
 
 namespace widgets {
 
 namespace {
 
 const char* const silentProperty = "kvarbitSilent";
+const char* const roleProperty = "kvarbitAccessibleRole";
 
 bool isSilent(const QObject* object) { return object->property(silentProperty).toBool(); }
 
@@ -108,10 +108,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (is(DiagramPanel::staticMetaObject))
         return new AccessiblePanel(static_cast<QWidget*>(object));
-    if (is(WindowFrame::staticMetaObject)) {
-        auto* window = static_cast<WindowFrame*>(object);
-        return new QAccessibleWidget(window, window->accessibleRole());
-    }
+    if (const QVariant role = object->property(roleProperty); role.isValid() && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), role.value<QAccessible::Role>());
     return nullptr;
 }
 
@@ -121,6 +119,11 @@ void installAccessibleInterfaces()
 {
     static const bool installed = (QAccessible::installFactory(interfaceFor), true);
     Q_UNUSED(installed);
+}
+
+void setAccessibleRole(QWidget* control, QAccessible::Role role)
+{
+    control->setProperty(roleProperty, QVariant::fromValue(role));
 }
 
 void setSilent(QWidget* control) { control->setProperty(silentProperty, true); }

@@ -11,6 +11,7 @@ WindowFrame::WindowFrame(const QString& caption, QSize clientSize, const QColor&
                            | Qt::WindowCloseButtonHint)
 {
     widgets::installAccessibleInterfaces();
+    widgets::setAccessibleRole(this, QAccessible::Window); // a frame, not Qt's filler
     setWindowTitle(caption);
     setFixedSize(clientSize);
     QPalette p = palette();

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 
 // A top-level window with a fixed client size, a background colour of its own, a
 // title bar with minimise and close but no maximise. Every window of the program is one.
 class WindowFrame : public QWidget {
-    Q_OBJECT
-
 public:
     WindowFrame(const QString& caption, QSize clientSize, const QColor& background);
 
@@ -18,14 +15,4 @@ public:
 
     // Outer top-left corner that centres a window of this client size on the desktop.
     static QPoint centredPosition(QSize clientSize);
-
-    // What assistive technologies take the window for: a frame, unless it is set otherwise.
-    QAccessible::Role accessibleRole() const { return accessibleRole_; }
-
-protected:
-    // Before the window is first shown.
-    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
-
-private:
-    QAccessible::Role accessibleRole_ = QAccessible::Window;
 };

@@ -1,4 +1,5 @@
-// The pictures the program draws itself: its 48 x 48 AND gate icon and the help glyph.
+// The pictures the program draws itself: its 48 x 48 AND gate icon and the help glyph, at
+// every size from one drawing.
 #include <QTest>
 
 #include "app/icons.h"
@@ -32,10 +33,9 @@ class TestIcons : public QObject {
 private slots:
     void programIconIs48By48WithAlpha()
     {
-        const QImage& icon = programIcon();
+        const QImage icon = programIconImage(48);
         QCOMPARE(icon.size(), QSize(48, 48));
         QVERIFY(icon.hasAlphaChannel());
-        QCOMPARE(&programIcon(), &icon); // drawn once, shared
     }
 
     void programIconPixels_data()
@@ -63,12 +63,12 @@ private slots:
     {
         QFETCH(QPoint, pixel);
         QFETCH(Ink, ink);
-        QCOMPARE(inkOf(programIcon().pixelColor(pixel)), ink);
+        QCOMPARE(inkOf(programIconImage(48).pixelColor(pixel)), ink);
     }
 
     void shadowBelowTheBottomEdge()
     {
-        const QColor shadow = programIcon().pixelColor(20, 39);
+        const QColor shadow = programIconImage(48).pixelColor(20, 39);
         QVERIFY(shadow.alpha() > 0);
         QVERIFY(qGray(shadow.rgb()) < 128);
     }
@@ -87,19 +87,83 @@ private slots:
     {
         QFETCH(QPoint, pixel);
         QFETCH(Ink, ink);
-        const QImage glyph = ::helpGlyph().toImage();
+        const QImage glyph = helpGlyphImage(16);
         QCOMPARE(glyph.size(), QSize(16, 16));
         QCOMPARE(inkOf(glyph.pixelColor(pixel)), ink);
     }
 
     void helpGlyphHasAWhiteMarkInTheDisc()
     {
-        const QImage glyph = ::helpGlyph().toImage();
+        const QImage glyph = helpGlyphImage(16);
         int white = 0;
         for (int y = 3; y < 13; ++y)
             for (int x = 3; x < 13; ++x)
                 white += inkOf(glyph.pixelColor(x, y)) == Ink::White;
         QVERIFY2(white >= 6, qPrintable(QString::number(white)));
+    }
+
+    // A line across each edge, in units of the drawing: at twice the pixels its darkest pixel
+    // must be as dark as at the drawing's own size, so the edge stays a hard line.
+    void edgesStayDarkAtEveryRatio_data()
+    {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("icon back edge") << true << QPoint(8, 24) << QPoint(15, 24);
+        QTest::newRow("icon top edge") << true << QPoint(20, 6) << QPoint(20, 13);
+        QTest::newRow("icon front") << true << QPoint(36, 23) << QPoint(42, 23);
+        QTest::newRow("icon upper input") << true << QPoint(6, 14) << QPoint(6, 21);
+        QTest::newRow("icon output") << true << QPoint(44, 20) << QPoint(44, 27);
+        QTest::newRow("glyph disc left") << false << QPoint(0, 8) << QPoint(3, 8);
+        QTest::newRow("glyph disc top") << false << QPoint(8, 0) << QPoint(8, 3);
+    }
+
+    void edgesStayDarkAtEveryRatio()
+    {
+        QFETCH(bool, icon);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        const int units = icon ? 48 : 16;
+        auto darkest = [&](int ratio) {
+            const QImage image = icon ? programIconImage(units * ratio) : helpGlyphImage(units * ratio);
+            int darkest = 255;
+            for (int y = from.y() * ratio; y <= to.y() * ratio; ++y)
+                for (int x = from.x() * ratio; x <= to.x() * ratio; ++x)
+                    if (image.pixelColor(x, y).alpha() == 255)
+                        darkest = qMin(darkest, qGray(image.pixel(x, y)));
+            return darkest;
+        };
+        const int atOne = darkest(1);
+        QVERIFY2(atOne < 128, qPrintable(QString::number(atOne)));
+        for (int ratio : {2, 3})
+            QVERIFY2(darkest(ratio) <= atOne, qPrintable(QStringLiteral("ratio %1: %2 against %3")
+                                                              .arg(ratio).arg(darkest(ratio)).arg(atOne)));
+    }
+
+    // The icons hand out a fresh drawing at the device pixel ratio asked, never a scaled bitmap.
+    void iconsAreDrawnAtTheDevicePixelRatio_data()
+    {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("icon 48 at 1") << true << 48 << 1.0;
+        QTest::newRow("icon 48 at 2") << true << 48 << 2.0;
+        QTest::newRow("icon 16 at 1.5") << true << 16 << 1.5;
+        QTest::newRow("glyph 16 at 1") << false << 16 << 1.0;
+        QTest::newRow("glyph 16 at 2") << false << 16 << 2.0;
+    }
+
+    void iconsAreDrawnAtTheDevicePixelRatio()
+    {
+        QFETCH(bool, icon);
+        QFETCH(int, size);
+        QFETCH(qreal, ratio);
+        const QPixmap pixmap = (icon ? programIcon() : ::helpGlyph()).pixmap(QSize(size, size), ratio);
+        const int pixels = qRound(size * ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(1);
+        QCOMPARE(drawn, icon ? programIconImage(pixels) : helpGlyphImage(pixels));
     }
 };
 

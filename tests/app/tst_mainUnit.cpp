@@ -48,7 +48,7 @@ private slots:
         QVERIFY(mainForm->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(mainForm->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(mainForm->windowIcon().pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 programIcon());
+                 programIconImage(48));
     }
 
     void outerFrameAtTenTen()
@@ -87,7 +87,7 @@ private slots:
     {
         QCOMPARE(mainForm->aboutBitBtn->text(), QString());
         QCOMPARE(mainForm->aboutBitBtn->iconSize(), QSize(16, 16));
-        QCOMPARE(mainForm->aboutBitBtn->icon().pixmap(16).toImage(), helpGlyph().toImage());
+        QCOMPARE(mainForm->aboutBitBtn->icon().pixmap(16).toImage(), helpGlyphImage(16));
         QCOMPARE(mainForm->aboutBitBtn->font().pixelSize(), 15);
         QCOMPARE(mainForm->gatesButton->font(), QApplication::font(mainForm->gatesButton));
     }

@@ -4,6 +4,9 @@
 # takes no command line: options that Qt would otherwise read change nothing.
 source "$(dirname "$0")/lib.sh"
 
+# The icon is drawn afresh at each size the window offers the window manager.
+icons="16x16 24x24 32x32 48x48 64x64 128x128"
+
 start_x 1920 1080
 start_program "$1" -title "Другое" -reverse -style windows
 
@@ -12,7 +15,7 @@ read -r x y _ _ <<<"$(frame_geometry "$launcher")"
 expect_eq "launcher frame position" "$x $y" "10 10"
 read -r cx cy cw ch <<<"$(client_geometry "$launcher")"
 expect_eq "launcher client size" "$cw $ch" "1000 80"
-expect_eq "launcher icon" "$(icon_sizes "$launcher")" "48x48"
+expect_eq "launcher icon sizes" "$(icon_sizes "$launcher")" "$icons"
 expect_pixel "launcher background (clSilver)" $((cx + 8)) $((cy + 8)) "192 192 192"
 
 # aboutBitBtn: left 944, top 24, 44 x 33.
@@ -22,7 +25,7 @@ read -r ax ay _ _ <<<"$(frame_geometry "$about")"
 expect_eq "About frame position (centred)" "$ax $ay" "$(((1920 - 415) / 2)) $(((1080 - 262) / 2))"
 read -r _ _ aw ah <<<"$(client_geometry "$about")"
 expect_eq "About client size" "$aw $ah" "415 262"
-expect_eq "About icon" "$(icon_sizes "$about")" "48x48"
+expect_eq "About icon sizes" "$(icon_sizes "$about")" "$icons"
 
 close_window "$launcher"
 status=$(wait_program_exit 1000) || status="still running 1 s after the close key"

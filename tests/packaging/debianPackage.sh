@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by CPack from the build folder, passed by
+# lintian without an error or a warning, and, unpacked into a scratch root, holding exactly
+# the files an installed Kvarbit needs, with programs that run from there.
+# Usage: debianPackage.sh BUILD_DIR APPLICATION_ID
+set -euo pipefail
+build=$1 id=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL $*"; failed=1; }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log"; exit 1; }
+deb=$(echo "$work"/kvarbit_*.deb)
+echo "built ${deb##*/}"
+
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian found errors or warnings"
+
+dpkg-deb -f "$deb" Section | grep -qx education || fail "section is not education"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
+    grep -qw -- "$needed" <<<"$depends" || fail "Depends lacks $needed"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+expected="/usr/bin/kvarbit
+/usr/bin/kvarbit-pictures
+/usr/share/applications/$id.desktop
+/usr/share/doc/kvarbit/changelog.gz
+/usr/share/doc/kvarbit/copyright
+$(for size in 128 16 22 24 256 32 48 64; do echo "/usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done)
+/usr/share/icons/hicolor/scalable/apps/$id.svg
+/usr/share/man/man1/kvarbit-pictures.1.gz
+/usr/share/man/man1/kvarbit.1.gz
+/usr/share/metainfo/$id.metainfo.xml"
+actual=$(cd "$work/root" && find . ! -type d | sed 's/^\.//' | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
+    fail "the package's files differ from the expected ones:"
+    diff <(echo "$expected") <(echo "$actual") || true
+fi
+
+# The unpacked, stripped picture tool runs and writes its pictures.
+mkdir "$work/pictures"
+"$work/root/usr/bin/kvarbit-pictures" "$work/pictures" || fail "kvarbit-pictures failed"
+[ "$(ls "$work/pictures" | wc -l)" -eq 11 ] || fail "kvarbit-pictures did not write eleven pictures"
+
+exit "$failed"
