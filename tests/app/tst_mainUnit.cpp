@@ -98,7 +98,7 @@ private slots:
     {
         QAccessibleInterface* help = QAccessible::queryAccessibleInterface(mainForm->aboutBitBtn);
         QCOMPARE(help->text(QAccessible::Name), "О программе");
-        QCOMPARE(QAccessible::queryAccessibleInterface(mainForm->gatesButton)->text(QAccessible::Name), "Вентили");
+        QCOMPARE(QAccessible::queryAccessibleInterface(button("gatesButton"))->text(QAccessible::Name), "Вентили");
         QCOMPARE(QAccessible::queryAccessibleInterface(mainForm)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(mainForm)->text(QAccessible::Name), "Кварбит");
         // Qt's own texts in Russian, as the rest.
