@@ -378,6 +378,8 @@ void Walk::accessibleAction(WindowModel& m)
     for (QWidget* w : targets(m.window()))
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             buttons << button;
+    if (buttons.isEmpty()) // the About window
+        return mouseGesture(m);
     QAbstractButton* button = buttons[random_.bounded(int(buttons.size()))];
     const QString where = m.name() + '/' + button->objectName();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
