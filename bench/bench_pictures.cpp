@@ -1,8 +1,8 @@
-// Drawing the eleven circuit pictures.
+// Drawing the circuit pictures.
 //   render/<picture>/ratio:<r>       one picture drawn afresh for the screen;
-//   screenImage/allEleven/ratio:<r>  what the screen pays in all: each picture drawn once
-//                                    and kept, so it is measured once (a second pass
-//                                    would only look the images up);
+//   screenImage/allPictures/ratio:<r>  what the screen pays in all: each picture drawn once
+//                                      and kept, so it is measured once (a second pass
+//                                      would only look the images up);
 //   exportImage/<picture>/scale:<s>  one picture drawn for a file.
 #include <benchmark/benchmark.h>
 
@@ -53,7 +53,7 @@ const bool registered = [] {
     // First, while the process has drawn no more than the launcher has: the pictures'
     // first drawing gets fresh memory from the system, as it does in the program.
     for (const int ratio : ratios)
-        benchmark::RegisterBenchmark(nameOf("screenImage", "allEleven", "ratio", ratio).c_str(),
+        benchmark::RegisterBenchmark(nameOf("screenImage", "allPictures", "ratio", ratio).c_str(),
                                      screenImagesOfAll, qreal(ratio))
             ->Iterations(1)
             ->Repetitions(1)

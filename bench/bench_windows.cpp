@@ -1,4 +1,4 @@
-// The five circuit windows.
+// Every circuit window of the launcher's list.
 //   window/<window>/createAndPaint               the window created and painted whole into an
 //                                                image, in a process that has done so before:
 //                                                its pictures are drawn and kept by then;
@@ -19,17 +19,14 @@
 #include <QScreen>
 #include <QTest>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/circuitWindowList.h"
 #include "freshProcess.h"
 #include "widgets/valueBox.h"
-#include "windows/adderUnit.h"
-#include "windows/gatesUnit.h"
-#include "windows/halfadder1Unit.h"
-#include "windows/halfadder2Unit.h"
-#include "windows/triggerUnit.h"
 
 using freshProcess::Measurement;
 using freshProcess::minorPageFaults;
@@ -43,33 +40,22 @@ struct Click {
     const char* before = nullptr;
 };
 
-struct CircuitWindow {
-    const char* name;
-    std::unique_ptr<QWidget> (*create)();
-    std::vector<Click> clicks;
-};
-
-template <class Form>
-std::unique_ptr<QWidget> create()
-{
-    return std::make_unique<Form>();
-}
-
-// Each click changes at least one value box: XOR's output follows its first input while
-// the second is up; the trigger's Set and Reset each follow the other.
-const CircuitWindow windows[] = {
-    {"gates", create<TgatesForm>, {{"xor1SpeedButton"}}},
-    {"halfadder1", create<Thalfadder1Form>, {{"halfadder1SpeedButton1"}}},
-    {"halfadder2", create<Thalfadder2Form>, {{"halfadder2SpeedButton1"}}},
-    {"adder", create<TadderForm>, {{"adderSpeedButton1"}}},
-    {"trigger", create<TtriggerForm>, {{"triggerButton1", "triggerButton2"}, {"triggerButton2", "triggerButton1"}}},
+// The clicks timed, by window. Each changes at least one value box: XOR's output follows
+// its first input while the second is up; the trigger's Set and Reset each follow the other.
+// A window not named here is only created and painted.
+const std::map<std::string, std::vector<Click>> clicks = {
+    {"gates", {{"xor1SpeedButton"}}},
+    {"halfadder1", {{"halfadder1SpeedButton1"}}},
+    {"halfadder2", {{"halfadder2SpeedButton1"}}},
+    {"adder", {{"adderSpeedButton1"}}},
+    {"trigger", {{"triggerButton1", "triggerButton2"}, {"triggerButton2", "triggerButton1"}}},
 };
 
 double seconds(Clock::duration time) { return std::chrono::duration<double>(time).count(); }
 
 // Creates the window and paints it whole into `target`, which takes the window's size in
 // between, outside the time: the figure is the window's work, not the image's fresh memory.
-Measurement createAndPaint(const CircuitWindow& circuitWindow, QImage& target)
+Measurement createAndPaint(const CircuitWindowEntry& circuitWindow, QImage& target)
 {
     long faults = minorPageFaults();
     auto start = Clock::now();
@@ -90,7 +76,7 @@ Measurement createAndPaint(const CircuitWindow& circuitWindow, QImage& target)
     return result;
 }
 
-void createAndPaintAgain(benchmark::State& state, const CircuitWindow* circuitWindow)
+void createAndPaintAgain(benchmark::State& state, const CircuitWindowEntry* circuitWindow)
 {
     QImage target;
     long faults = 0;
@@ -162,7 +148,7 @@ QString checkClick(QWidget& window, QWidget* input, QWidget* before)
     return {};
 }
 
-void clickOn(benchmark::State& state, const CircuitWindow* circuitWindow, Click click, bool withRepaint)
+void clickOn(benchmark::State& state, const CircuitWindowEntry* circuitWindow, Click click, bool withRepaint)
 {
     const std::unique_ptr<QWidget> window = circuitWindow->create();
     window->show();
@@ -199,7 +185,7 @@ void clickOn(benchmark::State& state, const CircuitWindow* circuitWindow, Click 
 }
 
 const bool registered = [] {
-    for (const CircuitWindow& circuitWindow : windows) {
+    for (const CircuitWindowEntry& circuitWindow : circuitWindowList()) {
         const std::string figure = std::string("window/") + circuitWindow.name + "/createAndPaint";
         benchmark::RegisterBenchmark(figure.c_str(), createAndPaintAgain, &circuitWindow)
             ->UseManualTime()
@@ -209,8 +195,11 @@ const bool registered = [] {
             return createAndPaint(circuitWindow, target);
         });
     }
-    for (const CircuitWindow& circuitWindow : windows)
-        for (const Click& click : circuitWindow.clicks)
+    for (const CircuitWindowEntry& circuitWindow : circuitWindowList()) {
+        const auto timed = clicks.find(circuitWindow.name);
+        if (timed == clicks.end())
+            continue;
+        for (const Click& click : timed->second)
             for (const bool withRepaint : {false, true}) {
                 const std::string figure = std::string("click/") + circuitWindow.name + '/' + click.input
                                            + (withRepaint ? "/withRepaint" : "");
@@ -218,6 +207,7 @@ const bool registered = [] {
                     ->UseManualTime()
                     ->Unit(benchmark::kMicrosecond);
             }
+    }
     return true;
 }();
 

@@ -1,4 +1,4 @@
-// kvarbit-pictures OUTDIR [--scale N]: writes the eleven circuit pictures as PNG files.
+// kvarbit-pictures OUTDIR [--scale N]: writes every circuit picture as a PNG file.
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>

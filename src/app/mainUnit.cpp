@@ -4,13 +4,9 @@
 #include <QPushButton>
 
 #include "app/aboutUnit.h"
+#include "app/circuitWindowList.h"
 #include "app/forms.h"
 #include "app/icons.h"
-#include "windows/adderUnit.h"
-#include "windows/gatesUnit.h"
-#include "windows/halfadder1Unit.h"
-#include "windows/halfadder2Unit.h"
-#include "windows/triggerUnit.h"
 
 TmainForm* mainForm = nullptr;
 
@@ -19,25 +15,8 @@ namespace {
 const QColor clSilver(192, 192, 192);
 constexpr QPoint storedPosition(63, 168);
 
-// The buttons in order of creation, which is also their tab order.
-struct LauncherButton {
-    QPushButton* TmainForm::*member;
-    const char* name;
-    QRect geometry;
-    const char* caption;
-    void (TmainForm::*click)();
-};
-
-const LauncherButton launcherButtons[] = {
-    {&TmainForm::gatesButton, "gatesButton", {32, 24, 152, 32}, "Вентили", &TmainForm::gatesButtonClick},
-    {&TmainForm::halfadder1Button, "halfadder1Button", {200, 24, 152, 32}, "Полусумматор v.1",
-     &TmainForm::halfadder1ButtonClick},
-    {&TmainForm::halfadder2Button, "halfadder2Button", {368, 23, 152, 33}, "Полусумматор v.2",
-     &TmainForm::halfadder2ButtonClick},
-    {&TmainForm::adderButton, "adderButton", {536, 24, 152, 33}, "Сумматор", &TmainForm::adderButtonClick},
-    {&TmainForm::triggerButton, "triggerButton", {704, 24, 152, 33}, "Триггер", &TmainForm::triggerButtonClick},
-    {&TmainForm::aboutBitBtn, "aboutBitBtn", {944, 24, 44, 33}, "", &TmainForm::aboutBitBtnClick},
-};
+// The help button stands after the circuit windows' buttons, last in the Tab order.
+constexpr QRect aboutBitBtnGeometry(944, 24, 44, 33);
 
 constexpr int helpFontPixelHeight = 15;
 
@@ -47,13 +26,22 @@ TmainForm::TmainForm()
     : WindowFrame(QString::fromUtf8(programTitle), {1000, 80}, clSilver)
 {
     move(storedPosition);
-    for (const LauncherButton& b : launcherButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QLatin1String(b.name));
-        button->setGeometry(b.geometry);
-        connect(button, &QPushButton::clicked, this, b.click);
-        this->*b.member = button;
+    // The buttons in order of creation, which is also their tab order.
+    const auto addButton = [this](const char* name, QRect geometry, const char* caption) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(geometry);
+        return button;
+    };
+    QPushButton* first = nullptr;
+    for (const CircuitWindowEntry& w : circuitWindowList()) {
+        QPushButton* button = addButton(w.button.name, w.button.geometry, w.button.caption);
+        connect(button, &QPushButton::clicked, this, [&w] { w.open(); }); // gatesButtonClick and the others
+        if (!first)
+            first = button;
     }
+    aboutBitBtn = addButton("aboutBitBtn", aboutBitBtnGeometry, "");
+    connect(aboutBitBtn, &QPushButton::clicked, this, &TmainForm::aboutBitBtnClick);
 
     aboutBitBtn->setIcon(helpGlyph());
     aboutBitBtn->setIconSize({16, 16});
@@ -61,7 +49,7 @@ TmainForm::TmainForm()
     helpFont.setPixelSize(helpFontPixelHeight);
     aboutBitBtn->setFont(helpFont);
 
-    gatesButton->setFocus();
+    first->setFocus();
 }
 
 void TmainForm::FormCreate()
@@ -70,12 +58,6 @@ void TmainForm::FormCreate()
     mainForm->move(mainForm->x(), 10);
     mainForm->move(10, mainForm->y());
 }
-
-void TmainForm::gatesButtonClick() { forms::openForm(gatesForm); }
-void TmainForm::halfadder1ButtonClick() { forms::openForm(halfadder1Form); }
-void TmainForm::halfadder2ButtonClick() { forms::openForm(halfadder2Form); }
-void TmainForm::adderButtonClick() { forms::openForm(adderForm); }
-void TmainForm::triggerButtonClick() { forms::openForm(triggerForm); }
 
 void TmainForm::aboutBitBtnClick() { forms::openForm(aboutForm); }
 

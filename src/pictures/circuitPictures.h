@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
+#include <span>
 
 #include "pictures/picture.h"
 
-// The eleven pictures of the circuit windows.
+// The pictures of the circuit windows.
 namespace pictures {
 
 extern const Picture andPicture, orPicture, xorPicture, notPicture, nandPicture, norPicture,
@@ -16,6 +16,6 @@ struct NamedPicture {
     const char* name;
     const Picture* picture;
 };
-extern const std::array<NamedPicture, 11> allPictures;
+extern const std::span<const NamedPicture> allPictures;
 
 } // namespace pictures

@@ -39,6 +39,7 @@ constexpr PinOf output(int cell) { return {cell, Pin::output}; }
 // (input). The point listed before an input pin is where the wire's lead-in begins.
 struct WirePoint {
     WirePoint(double x, double y) : at{x, y} {}
+    WirePoint(Point point) : at(point) {}
     WirePoint(PinOf pin) : pin(pin) {}
 
     Point at;

@@ -25,13 +25,12 @@
 // (by name, or `form` for the window itself), left, top, width and height within the
 // parent's client area, its settings, the window member that receives it and its handlers.
 // The window class declares the members (ToggleInput* halfadder2SpeedButton1 = nullptr;)
-// and the handlers (void halfadder2SpeedButton1Click();), and its constructor reads:
+// and the handlers (void logic();), and its constructor reads:
 //
 //   const Layout<Thalfadder2Form> layout = {
 //       {"Panel1", Kind::diagramPanel, form, 32, 16, 448, 248},
 //       {"halfadder2SpeedButton1", Kind::toggleInput, "Panel1", 16, 17, 32, 30, {.group = 1},
-//        &Thalfadder2Form::halfadder2SpeedButton1,
-//        {.click = &Thalfadder2Form::halfadder2SpeedButton1Click}},
+//        &Thalfadder2Form::halfadder2SpeedButton1, {.recompute = &Thalfadder2Form::logic}},
 //       {"Label1", Kind::label, "Panel1", 360, 16, 65, 18, {.caption = "Сумма (S)"}},
 //   };
 //   build(*this, layout);
@@ -66,6 +65,9 @@ struct Settings {
 
 template <class Form>
 struct Handlers {
+    // Toggle input: its click handler (halfadder2SpeedButton1Click) sets its caption from its
+    // new state by captionchange, then recomputes the window's value boxes by this.
+    void (Form::*recompute)() = nullptr;
     void (Form::*click)() = nullptr;     // toggle input, push button
     void (Form::*mouseDown)() = nullptr; // push button, any mouse button
     void (Form::*mouseUp)() = nullptr;   // push button, any mouse button
@@ -140,6 +142,13 @@ void build(Form& window, const Layout<Form>& layout)
         QWidget* widget = builder.add(row.name, row.kind, row.parent,
                                       {row.left, row.top, row.width, row.height}, row.settings);
         row.member.assign(window, widget);
+        if (row.on.recompute) {
+            auto* input = qobject_cast<ToggleInput*>(widget);
+            QObject::connect(input, &QAbstractButton::clicked, &window, [&window, input, recompute = row.on.recompute] {
+                window.captionchange(input);
+                (window.*recompute)();
+            });
+        }
         if (row.on.click)
             QObject::connect(qobject_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
                              &window, row.on.click);

@@ -1,10 +1,8 @@
 #include "windows/adderUnit.h"
 
-#include <array>
-
 #include "logic/circuits.h"
 #include "pictures/circuitPictures.h"
-#include "widgets/signalText.h"
+#include "widgets/truthTableRows.h"
 
 TadderForm* adderForm = nullptr;
 
@@ -13,32 +11,15 @@ using logic::Signal;
 
 namespace {
 
-struct Inputs {
-    Signal a, b, C1;
-};
-
-// By the number of inputs at 1, and within one number a before b before C1.
-constexpr std::array<Inputs, 8> truthTableOrder{{
-    {Signal::zero, Signal::zero, Signal::zero},
-    {Signal::one, Signal::zero, Signal::zero},
-    {Signal::zero, Signal::one, Signal::zero},
-    {Signal::zero, Signal::zero, Signal::one},
-    {Signal::one, Signal::one, Signal::zero},
-    {Signal::one, Signal::zero, Signal::one},
-    {Signal::zero, Signal::one, Signal::one},
-    {Signal::one, Signal::one, Signal::one},
-}};
-
+// The rows by the number of inputs at 1, and within one number a before b before C1; the
+// columns not in the order in which the boxes are written.
 QList<QStringList> truthTable()
 {
-    QList<QStringList> cells{{"a", "b", "C1", "d = a xor b", "S = C1 xor d", "e = a and b",
-                              "f = C1 and d", "C2 = e or f"}};
-    const auto t = [](Signal s) { return toQString(logic::text(s)); };
-    for (const auto [a, b, C1] : truthTableOrder) {
-        const logic::FullAdder r = logic::fullAdder(a, b, C1);
-        cells << QStringList{t(a), t(b), t(C1), t(r.d), t(r.S), t(r.e), t(r.f), t(r.C2)};
-    }
-    return cells;
+    return truthTableCells({"a", "b", "C1", "d = a xor b", "S = C1 xor d", "e = a and b", "f = C1 and d", "C2 = e or f"},
+                           byInputsAtOne(3), [](const Inputs& in) {
+                               const logic::FullAdder r = logic::fullAdder(in[0], in[1], in[2]);
+                               return std::vector{r.d, r.S, r.e, r.f, r.C2};
+                           });
 }
 
 } // namespace
@@ -65,11 +46,11 @@ TadderForm::TadderForm() : CircuitWindow("Сумматор (2Xor + 2And + Or)", 
         {"adderImage", Kind::picture, "Panel1", 64, 22, 870, 250, {.picture = &pictures::adderPicture},
          &F::adderImage},
         {"addercarrySpeedButton", Kind::toggleInput, "Panel1", 37, 17, 32, 30, {.group = 3},
-         &F::addercarrySpeedButton, {.click = &F::addercarrySpeedButtonClick}},
+         &F::addercarrySpeedButton, {.recompute = &F::logic}},
         {"adderSpeedButton1", Kind::toggleInput, "Panel1", 37, 51, 32, 30, {.group = 1},
-         &F::adderSpeedButton1, {.click = &F::adderSpeedButton1Click}},
+         &F::adderSpeedButton1, {.recompute = &F::logic}},
         {"adderSpeedButton2", Kind::toggleInput, "Panel1", 37, 81, 32, 30, {.group = 2},
-         &F::adderSpeedButton2, {.click = &F::adderSpeedButton2Click}},
+         &F::adderSpeedButton2, {.recompute = &F::logic}},
     };
     build(*this, layout);
 }
@@ -83,22 +64,4 @@ void TadderForm::logic()
     addersumEdit->show(r.S);
     adderand2Edit->show(r.f);
     addercarryEdit->show(r.C2);
-}
-
-void TadderForm::addercarrySpeedButtonClick()
-{
-    captionchange(addercarrySpeedButton);
-    logic();
-}
-
-void TadderForm::adderSpeedButton1Click()
-{
-    captionchange(adderSpeedButton1);
-    logic();
-}
-
-void TadderForm::adderSpeedButton2Click()
-{
-    captionchange(adderSpeedButton2);
-    logic();
 }

@@ -32,12 +32,10 @@ public:
     widgets::ToggleInput* adderSpeedButton2 = nullptr;
 
 private:
-    // Reads the three inputs and shows d, e, S, f and C2.
+    // Reads the three inputs and shows d, e, S, f and C2. The inputs' click handlers
+    // (addercarrySpeedButtonClick, adderSpeedButton1Click, adderSpeedButton2Click) set the
+    // clicked input's caption by captionchange, then call it.
     void logic();
-
-    void addercarrySpeedButtonClick();
-    void adderSpeedButton1Click();
-    void adderSpeedButton2Click();
 };
 
 extern TadderForm* adderForm;

@@ -1,6 +1,7 @@
 #include "windows/gatesUnit.h"
 
 #include "pictures/circuitPictures.h"
+#include "widgets/truthTableRows.h"
 
 TgatesForm* gatesForm = nullptr;
 
@@ -22,20 +23,16 @@ struct GateBox {
         ValueBox* F::*output;
         TruthTable* F::*truthTable;
     };
-    // A toggle input's member and click handler.
-    struct Input {
-        ToggleInput* F::*member = nullptr;
-        void (F::*click)() = nullptr;
-    };
     QString prefix;
     QString caption;
     QPoint position;
     Gate gate;
     const pictures::Picture* picture;
-    QList<QStringList> truthTable; // the title row, then the value rows
+    QString outputTitle; // the title of its truth table's last column
     Members members;
-    Input first;
-    Input second = {}; // none for the one-input NOT gate
+    void (F::*recompute)(); // andgate for the AND gate: the click handlers' second step
+    ToggleInput* F::*first;
+    ToggleInput* F::*second = nullptr; // none for the one-input NOT gate
 };
 
 // The box of a two-input gate and the shorter box of NOT, whose one input is taller and
@@ -60,7 +57,7 @@ Control<F> row(const QString& name, Kind kind, const QString& parent, QRect at, 
 // The group box and its controls, in their order of creation.
 void addGateBox(Layout<F>& layout, const GateBox& g, int tabOrder)
 {
-    const bool twoInputs = g.second.member;
+    const bool twoInputs = g.second;
     const BoxShape& shape = twoInputs ? twoInputBox : oneInputBox;
     const QString box = g.prefix + "GroupBox";
     // The box's font is taken over by the captions and texts of its controls.
@@ -69,13 +66,19 @@ void addGateBox(Layout<F>& layout, const GateBox& g, int tabOrder)
                          g.members.box));
     layout.push_back(row(g.prefix + "Image", Kind::picture, box, imageAt, {.picture = g.picture}, g.members.image));
     layout.push_back(row(g.prefix + "1SpeedButton", Kind::toggleInput, box, shape.firstInput, {.group = 1},
-                         g.first.member, {.click = g.first.click}));
+                         g.first, {.recompute = g.recompute}));
     if (twoInputs)
         layout.push_back(row(g.prefix + "2SpeedButton", Kind::toggleInput, box, secondInputAt, {.group = 2},
-                             g.second.member, {.click = g.second.click}));
+                             g.second, {.recompute = g.recompute}));
     layout.push_back(row(g.prefix + "Edit", Kind::framedValueBox, box, outputAt,
                          {.signal = logic::evaluate(g.gate, Signal::zero, Signal::zero)}, g.members.output));
-    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable, {.cells = g.truthTable},
+    const QStringList titles = twoInputs ? QStringList{"a", "b", g.outputTitle} : QStringList{"a", g.outputTitle};
+    const QList<QStringList> cells = truthTableCells(titles, countingOrder(int(titles.size()) - 1),
+                                                     [&g](const Inputs& in) {
+                                                         const Signal b = in.size() > 1 ? in[1] : Signal::zero;
+                                                         return std::vector{logic::evaluate(g.gate, in[0], b)};
+                                                     });
+    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable, {.cells = cells},
                          g.members.truthTable));
 }
 
@@ -83,36 +86,28 @@ void addGateBox(Layout<F>& layout, const GateBox& g, int tabOrder)
 
 TgatesForm::TgatesForm() : CircuitWindow("Логические вентили", {1023, 822})
 {
-    // The value rows list (a, b) as (0, 0), (1, 0), (0, 1), (1, 1): a changes first.
     const GateBox gateBoxes[] = {
-        {"and", "And (и)", {16, 16}, Gate::And, &pictures::andPicture,
-         {{"a", "b", "a and b"}, {"0", "0", "0"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "1"}},
+        {"and", "And (и)", {16, 16}, Gate::And, &pictures::andPicture, "a and b",
          {&F::andGroupBox, &F::andImage, &F::andEdit, &F::andStringGrid},
-         {&F::and1SpeedButton, &F::and1SpeedButtonClick}, {&F::and2SpeedButton, &F::and2SpeedButtonClick}},
-        {"or", "Or (или)", {352, 16}, Gate::Or, &pictures::orPicture,
-         {{"a", "b", "a or b"}, {"0", "0", "0"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "1"}},
+         &F::andgate, &F::and1SpeedButton, &F::and2SpeedButton},
+        {"or", "Or (или)", {352, 16}, Gate::Or, &pictures::orPicture, "a or b",
          {&F::orGroupBox, &F::orImage, &F::orEdit, &F::orStringGrid},
-         {&F::or1SpeedButton, &F::or1SpeedButtonClick}, {&F::or2SpeedButton, &F::or2SpeedButtonClick}},
-        {"xor", "Xor (исключающее или)", {688, 16}, Gate::Xor, &pictures::xorPicture,
-         {{"a", "b", "a xor b"}, {"0", "0", "0"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "0"}},
+         &F::orgate, &F::or1SpeedButton, &F::or2SpeedButton},
+        {"xor", "Xor (исключающее или)", {688, 16}, Gate::Xor, &pictures::xorPicture, "a xor b",
          {&F::xorGroupBox, &F::xorImage, &F::xorEdit, &F::xorStringGrid},
-         {&F::xor1SpeedButton, &F::xor1SpeedButtonClick}, {&F::xor2SpeedButton, &F::xor2SpeedButtonClick}},
-        {"nand", "Nand (не и)", {16, 536}, Gate::Nand, &pictures::nandPicture,
-         {{"a", "b", "a nand b"}, {"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "1"}, {"1", "1", "0"}},
+         &F::xorgate, &F::xor1SpeedButton, &F::xor2SpeedButton},
+        {"nand", "Nand (не и)", {16, 536}, Gate::Nand, &pictures::nandPicture, "a nand b",
          {&F::nandGroupBox, &F::nandImage, &F::nandEdit, &F::nandStringGrid},
-         {&F::nand1SpeedButton, &F::nand1SpeedButtonClick}, {&F::nand2SpeedButton, &F::nand2SpeedButtonClick}},
-        {"nor", "Nor (не или)", {352, 536}, Gate::Nor, &pictures::norPicture,
-         {{"a", "b", "a nor b"}, {"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "0"}},
+         &F::nandgate, &F::nand1SpeedButton, &F::nand2SpeedButton},
+        {"nor", "Nor (не или)", {352, 536}, Gate::Nor, &pictures::norPicture, "a nor b",
          {&F::norGroupBox, &F::norImage, &F::norEdit, &F::norStringGrid},
-         {&F::nor1SpeedButton, &F::nor1SpeedButtonClick}, {&F::nor2SpeedButton, &F::nor2SpeedButtonClick}},
-        {"nxor", "Nxor (не исключающее или)", {688, 536}, Gate::Nxor, &pictures::nxorPicture,
-         {{"a", "b", "a nxor b"}, {"0", "0", "1"}, {"1", "0", "0"}, {"0", "1", "0"}, {"1", "1", "1"}},
+         &F::norgate, &F::nor1SpeedButton, &F::nor2SpeedButton},
+        {"nxor", "Nxor (не исключающее или)", {688, 536}, Gate::Nxor, &pictures::nxorPicture, "a nxor b",
          {&F::nxorGroupBox, &F::nxorImage, &F::nxorEdit, &F::nxorStringGrid},
-         {&F::nxor1SpeedButton, &F::nxor1SpeedButtonClick}, {&F::nxor2SpeedButton, &F::nxor2SpeedButtonClick}},
-        {"not", "Not (не)", {352, 304}, Gate::Not, &pictures::notPicture,
-         {{"a", "not a"}, {"0", "1"}, {"1", "0"}},
+         &F::nxorgate, &F::nxor1SpeedButton, &F::nxor2SpeedButton},
+        {"not", "Not (не)", {352, 304}, Gate::Not, &pictures::notPicture, "not a",
          {&F::notGroupBox, &F::notImage, &F::notEdit, &F::notStringGrid},
-         {&F::not1SpeedButton, &F::not1SpeedButtonClick}},
+         &F::notgate, &F::not1SpeedButton},
     };
 
     Layout<F> layout;
@@ -134,17 +129,3 @@ void TgatesForm::notgate() { showGate(Gate::Not, not1SpeedButton, nullptr, notEd
 void TgatesForm::nandgate() { showGate(Gate::Nand, nand1SpeedButton, nand2SpeedButton, nandEdit); }
 void TgatesForm::norgate() { showGate(Gate::Nor, nor1SpeedButton, nor2SpeedButton, norEdit); }
 void TgatesForm::nxorgate() { showGate(Gate::Nxor, nxor1SpeedButton, nxor2SpeedButton, nxorEdit); }
-
-void TgatesForm::and1SpeedButtonClick() { captionchange(and1SpeedButton); andgate(); }
-void TgatesForm::and2SpeedButtonClick() { captionchange(and2SpeedButton); andgate(); }
-void TgatesForm::or1SpeedButtonClick() { captionchange(or1SpeedButton); orgate(); }
-void TgatesForm::or2SpeedButtonClick() { captionchange(or2SpeedButton); orgate(); }
-void TgatesForm::xor1SpeedButtonClick() { captionchange(xor1SpeedButton); xorgate(); }
-void TgatesForm::xor2SpeedButtonClick() { captionchange(xor2SpeedButton); xorgate(); }
-void TgatesForm::not1SpeedButtonClick() { captionchange(not1SpeedButton); notgate(); }
-void TgatesForm::nand1SpeedButtonClick() { captionchange(nand1SpeedButton); nandgate(); }
-void TgatesForm::nand2SpeedButtonClick() { captionchange(nand2SpeedButton); nandgate(); }
-void TgatesForm::nor1SpeedButtonClick() { captionchange(nor1SpeedButton); norgate(); }
-void TgatesForm::nor2SpeedButtonClick() { captionchange(nor2SpeedButton); norgate(); }
-void TgatesForm::nxor1SpeedButtonClick() { captionchange(nxor1SpeedButton); nxorgate(); }
-void TgatesForm::nxor2SpeedButtonClick() { captionchange(nxor2SpeedButton); nxorgate(); }

@@ -55,6 +55,11 @@ public:
 
 private:
     // Each reads its own gate's inputs and shows the gate's output in its own value box.
+    // The click handlers of its gate's inputs set the clicked input's caption by
+    // captionchange, then call it: and1SpeedButtonClick, and2SpeedButtonClick (andgate),
+    // or1SpeedButtonClick, or2SpeedButtonClick, xor1SpeedButtonClick, xor2SpeedButtonClick,
+    // not1SpeedButtonClick, nand1SpeedButtonClick, nand2SpeedButtonClick, nor1SpeedButtonClick,
+    // nor2SpeedButtonClick, nxor1SpeedButtonClick, nxor2SpeedButtonClick.
     void andgate();
     void orgate();
     void xorgate();
@@ -65,20 +70,6 @@ private:
     // b is null for the one-input NOT gate.
     static void showGate(logic::Gate gate, const widgets::ToggleInput* a, const widgets::ToggleInput* b,
                          widgets::ValueBox* output);
-
-    void and1SpeedButtonClick();
-    void and2SpeedButtonClick();
-    void or1SpeedButtonClick();
-    void or2SpeedButtonClick();
-    void xor1SpeedButtonClick();
-    void xor2SpeedButtonClick();
-    void not1SpeedButtonClick();
-    void nand1SpeedButtonClick();
-    void nand2SpeedButtonClick();
-    void nor1SpeedButtonClick();
-    void nor2SpeedButtonClick();
-    void nxor1SpeedButtonClick();
-    void nxor2SpeedButtonClick();
 };
 
 extern TgatesForm* gatesForm;

@@ -2,6 +2,7 @@
 
 #include "logic/circuits.h"
 #include "pictures/circuitPictures.h"
+#include "widgets/truthTableRows.h"
 
 Thalfadder1Form* halfadder1Form = nullptr;
 
@@ -15,16 +16,17 @@ Thalfadder1Form::Thalfadder1Form() : CircuitWindow("Полусумматор (2A
     const Layout<F> layout = {
         {"Panel1", Kind::diagramPanel, form, 24, 16, 920, 336, {}, &F::Panel1},
         {"halfadder1StringGrid", Kind::truthTable, form, 184, 368, 594, 128,
-         {.cells = {{"a", "b", "d = a or b", "C = a and b", "e = not C", "S = d and e"},
-                    {"0", "0", "0", "0", "1", "0"},
-                    {"1", "0", "1", "0", "1", "1"},
-                    {"0", "1", "1", "0", "1", "1"},
-                    {"1", "1", "1", "1", "0", "0"}}},
+         {.cells = truthTableCells({"a", "b", "d = a or b", "C = a and b", "e = not C", "S = d and e"},
+                                   countingOrder(2),
+                                   [](const Inputs& in) {
+                                       const logic::HalfAdder1 r = logic::halfAdder1(in[0], in[1]);
+                                       return std::vector{r.d, r.C, r.e, r.S};
+                                   })},
          &F::halfadder1StringGrid},
         {"halfadder1Image", Kind::picture, "Panel1", 31, 17, 830, 300, {.picture = &pictures::halfadder1Picture},
          &F::halfadder1Image},
         {"halfadder1SpeedButton1", Kind::toggleInput, "Panel1", 16, 16, 32, 30, {.group = 1},
-         &F::halfadder1SpeedButton1, {.click = &F::halfadder1SpeedButton1Click}},
+         &F::halfadder1SpeedButton1, {.recompute = &F::logic}},
         {"halfadder1sumEdit", Kind::framedValueBox, "Panel1", 848, 54, 32, 29, {.signal = zero.S},
          &F::halfadder1sumEdit},
         {"halfadder1carryEdit", Kind::framedValueBox, "Panel1", 848, 269, 32, 29, {.signal = zero.C},
@@ -36,7 +38,7 @@ Thalfadder1Form::Thalfadder1Form() : CircuitWindow("Полусумматор (2A
         {"halfadder1notEdit", Kind::framelessValueBox, "Panel1", 602, 166, 31, 22, {.signal = zero.e},
          &F::halfadder1notEdit},
         {"halfadder1SpeedButton2", Kind::toggleInput, "Panel1", 16, 57, 32, 30, {.group = 2},
-         &F::halfadder1SpeedButton2, {.click = &F::halfadder1SpeedButton2Click}},
+         &F::halfadder1SpeedButton2, {.recompute = &F::logic}},
         {"Label1", Kind::label, "Panel1", 831, 32, 65, 18, {.caption = "Сумма (S)"}, &F::Label1},
         {"Label2", Kind::label, "Panel1", 825, 248, 78, 18, {.caption = "Перенос (C)"}, &F::Label2},
         {"Label3", Kind::label, "Panel1", 374, 21, 9, 18, {.caption = "d"}, &F::Label3},
@@ -54,16 +56,4 @@ void Thalfadder1Form::logic()
     halfadder1carryEdit->show(r.C);
     halfadder1notEdit->show(r.e);
     halfadder1sumEdit->show(r.S);
-}
-
-void Thalfadder1Form::halfadder1SpeedButton1Click()
-{
-    captionchange(halfadder1SpeedButton1);
-    logic();
-}
-
-void Thalfadder1Form::halfadder1SpeedButton2Click()
-{
-    captionchange(halfadder1SpeedButton2);
-    logic();
 }

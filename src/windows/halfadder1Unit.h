@@ -27,11 +27,10 @@ public:
     widgets::Label* Label5 = nullptr;
 
 private:
-    // Reads both inputs and shows d, C (twice), e and S.
+    // Reads both inputs and shows d, C (twice), e and S. The inputs' click handlers
+    // (halfadder1SpeedButton1Click, halfadder1SpeedButton2Click) set the clicked input's
+    // caption by captionchange, then call it.
     void logic();
-
-    void halfadder1SpeedButton1Click();
-    void halfadder1SpeedButton2Click();
 };
 
 extern Thalfadder1Form* halfadder1Form;

@@ -2,6 +2,7 @@
 
 #include "logic/circuits.h"
 #include "pictures/circuitPictures.h"
+#include "widgets/truthTableRows.h"
 
 Thalfadder2Form* halfadder2Form = nullptr;
 
@@ -15,18 +16,18 @@ Thalfadder2Form::Thalfadder2Form() : CircuitWindow("Полусумматор (Xo
     const Layout<F> layout = {
         {"Panel1", Kind::diagramPanel, form, 32, 16, 448, 248, {}, &F::Panel1},
         {"halfadder2StringGrid", Kind::truthTable, form, 56, 280, 400, 128,
-         {.cells = {{"a", "b", "S = a xor b", "C = a and b"},
-                    {"0", "0", "0", "0"},
-                    {"1", "0", "1", "0"},
-                    {"0", "1", "1", "0"},
-                    {"1", "1", "0", "1"}}},
+         {.cells = truthTableCells({"a", "b", "S = a xor b", "C = a and b"}, countingOrder(2),
+                                   [](const Inputs& in) {
+                                       const logic::HalfAdder2 r = logic::halfAdder2(in[0], in[1]);
+                                       return std::vector{r.S, r.C};
+                                   })},
          &F::halfadder2StringGrid},
         {"halfadder2Image", Kind::picture, "Panel1", 38, 17, 350, 210, {.picture = &pictures::halfadder2Picture},
          &F::halfadder2Image},
         {"halfadder2SpeedButton1", Kind::toggleInput, "Panel1", 16, 17, 32, 30, {.group = 1},
-         &F::halfadder2SpeedButton1, {.click = &F::halfadder2SpeedButton1Click}},
+         &F::halfadder2SpeedButton1, {.recompute = &F::logic}},
         {"halfadder2SpeedButton2", Kind::toggleInput, "Panel1", 16, 58, 32, 30, {.group = 2},
-         &F::halfadder2SpeedButton2, {.click = &F::halfadder2SpeedButton2Click}},
+         &F::halfadder2SpeedButton2, {.recompute = &F::logic}},
         {"halfadder2sumEdit", Kind::framedValueBox, "Panel1", 377, 36, 32, 29, {.signal = zero.S},
          &F::halfadder2sumEdit},
         {"halfadder2carryEdit", Kind::framedValueBox, "Panel1", 377, 179, 32, 29, {.signal = zero.C},
@@ -42,16 +43,4 @@ void Thalfadder2Form::logic()
     const logic::HalfAdder2 r = logic::halfAdder2(halfadder2SpeedButton1->signal(), halfadder2SpeedButton2->signal());
     halfadder2sumEdit->show(r.S);
     halfadder2carryEdit->show(r.C);
-}
-
-void Thalfadder2Form::halfadder2SpeedButton1Click()
-{
-    captionchange(halfadder2SpeedButton1);
-    logic();
-}
-
-void Thalfadder2Form::halfadder2SpeedButton2Click()
-{
-    captionchange(halfadder2SpeedButton2);
-    logic();
 }

@@ -20,11 +20,10 @@ public:
     widgets::Label* Label1 = nullptr;
 
 private:
-    // Reads both inputs and shows S, then C.
+    // Reads both inputs and shows S, then C. The inputs' click handlers
+    // (halfadder2SpeedButton1Click, halfadder2SpeedButton2Click) set the clicked input's
+    // caption by captionchange, then call it.
     void logic();
-
-    void halfadder2SpeedButton1Click();
-    void halfadder2SpeedButton2Click();
 };
 
 extern Thalfadder2Form* halfadder2Form;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/aboutUnit.h"
+#include "app/circuitWindowList.h"
 #include "app/forms.h"
 #include "app/icons.h"
 #include "app/mainUnit.h"
@@ -88,14 +89,17 @@ private slots:
         QCOMPARE(mainForm->aboutBitBtn->iconSize(), QSize(16, 16));
         QCOMPARE(mainForm->aboutBitBtn->icon().pixmap(16).toImage(), helpGlyphImage(16));
         QCOMPARE(mainForm->aboutBitBtn->font().pixelSize(), 15);
-        QCOMPARE(mainForm->gatesButton->font(), QApplication::font(mainForm->gatesButton));
+        QCOMPARE(button("gatesButton")->font(), QApplication::font(button("gatesButton")));
     }
 
     void focusStartsOnGatesButtonAndTabFollowsTheTable()
     {
-        QCOMPARE(QApplication::focusWidget(), mainForm->gatesButton);
-        const QStringList order{"halfadder1Button", "halfadder2Button", "adderButton",
-                                "triggerButton",    "aboutBitBtn",      "gatesButton"};
+        QCOMPARE(QApplication::focusWidget(), button("gatesButton"));
+        // The circuit windows' buttons in the order of their list, then the help button.
+        QStringList order;
+        for (const CircuitWindowEntry& w : circuitWindowList())
+            order << w.button.name;
+        order << "aboutBitBtn" << order.takeFirst();
         for (const QString& next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);

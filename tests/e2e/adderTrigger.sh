@@ -3,6 +3,8 @@
 # centred at its client size, and a click on an input (for the trigger, Set) colouring
 # the affected value boxes.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/windowList.sh"
+load_window_list "$2"
 
 one="255 255 0"
 zero="238 242 251"
@@ -14,8 +16,7 @@ launcher=$(wait_mapped "Кварбит")
 # Controls inside Panel1 (24, 16) lie 2 pixels further in, past its sunken edge.
 px=26 py=18
 
-# adderButton: left 536, top 24, 152 x 33.
-open_circuit_window "$launcher" "Сумматор (2Xor + 2And + Or)" $((536 + 76)) $((24 + 16)) 1055 573
+open_listed_window "$launcher" adder
 expect_box "adder d at start" $((px + 373)) $((py + 68)) "$zero"
 # adderSpeedButton1 (a): left 37, top 51, 32 x 30.
 click_at $((wx + px + 37 + 16)) $((wy + py + 51 + 15))
@@ -26,8 +27,7 @@ expect_box "adder f after a" $((px + 686)) $((py + 186)) "$zero"
 expect_box "adder C2 after a" $((px + 929)) $((py + 201)) "$zero"
 close_window "$window"
 
-# triggerButton: left 704, top 24, 152 x 33.
-open_circuit_window "$launcher" "Триггер (2Nor)" $((704 + 76)) $((24 + 16)) 560 345
+open_listed_window "$launcher" trigger
 expect_box "trigger Q̄ at start" $((px + 458)) $((py + 42)) "$one"
 expect_box "trigger Q at start" $((px + 458)) $((py + 227)) "$zero"
 # triggerButton1 (Set): left 56, top 23, 32 x 29.

@@ -3,6 +3,8 @@
 # server: each centred at its client size, and a click on one input colouring the value
 # boxes it affects and no other.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/windowList.sh"
+load_window_list "$2"
 
 one="255 255 0"
 zero="238 242 251"
@@ -11,9 +13,8 @@ start_x 1920 1080
 start_program "$1"
 launcher=$(wait_mapped "Кварбит")
 
-# gatesButton: left 32, top 24, 152 x 32. The client area of a group box starts 2 pixels
-# in and 16 down, below its caption band.
-open_circuit_window "$launcher" "Логические вентили" $((32 + 76)) $((24 + 16)) 1023 822
+# The client area of a group box starts 2 pixels in and 16 down, below its caption band.
+open_listed_window "$launcher" gates
 gx=$((352 + 2)) gy=$((16 + 16)) # orGroupBox's client area; xorGroupBox's lies 336 further right
 # orEdit and xorEdit: left 254, top 34 in their boxes.
 expect_box "orEdit at start" $((gx + 254)) $((gy + 34)) "$zero"
@@ -24,8 +25,8 @@ expect_box "xorEdit after OR's a" $((gx + 336 + 254)) $((gy + 34)) "$zero"
 close_window "$window"
 
 # Controls inside Panel1 lie 2 pixels further in, past its sunken edge.
-# halfadder1Button: left 200, top 24, 152 x 32; Panel1 at 24, 16.
-open_circuit_window "$launcher" "Полусумматор (2And + Or + Not)" $((200 + 76)) $((24 + 16)) 967 514
+# Panel1 at 24, 16.
+open_listed_window "$launcher" halfadder1
 px=26 py=18
 expect_box "half adder v1 S at start" $((px + 848)) $((py + 54)) "$zero"
 # halfadder1SpeedButton1 (a): left 16, top 16, 32 x 30.
@@ -37,8 +38,8 @@ expect_box "half adder v1 e after a" $((px + 602)) $((py + 166)) "$one"
 expect_box "half adder v1 S after a" $((px + 848)) $((py + 54)) "$one"
 close_window "$window"
 
-# halfadder2Button: left 368, top 23, 152 x 33; Panel1 at 32, 16.
-open_circuit_window "$launcher" "Полусумматор (Xor + And)" $((368 + 76)) $((23 + 16)) 508 428
+# Panel1 at 32, 16.
+open_listed_window "$launcher" halfadder2
 px=34 py=18
 expect_box "half adder v2 S at start" $((px + 377)) $((py + 36)) "$zero"
 # halfadder2SpeedButton2 (b): left 16, top 58, 32 x 30.

@@ -33,9 +33,10 @@ if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") || true
 fi
 
-# The unpacked, stripped picture tool runs and writes its pictures.
-mkdir "$work/pictures"
+# The unpacked, stripped picture tool runs and writes every picture, as the built one does.
+mkdir "$work/pictures" "$work/built"
 "$work/root/usr/bin/kvarbit-pictures" "$work/pictures" || fail "kvarbit-pictures failed"
-[ "$(ls "$work/pictures" | wc -l)" -eq 11 ] || fail "kvarbit-pictures did not write eleven pictures"
+"$build/tools/kvarbit-pictures" "$work/built"
+[ "$(ls "$work/pictures")" == "$(ls "$work/built")" ] || fail "kvarbit-pictures did not write every picture"
 
 exit "$failed"

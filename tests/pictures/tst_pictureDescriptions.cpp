@@ -1,10 +1,11 @@
-// The gate cells' shapes and the eleven descriptions against the drawing rules: extents of the
+// The gate cells' shapes and every picture's description against the drawing rules: extents of the
 // symbols, smooth curves that keep to their points, lead-ins, branches and pins.
 #include <QLineF>
 #include <QTest>
 #include <cmath>
 
 #include "pictures/circuitPictures.h"
+#include "pictures/drawingRules.h"
 #include "pictures/gateCells.h"
 #include "pictures/paths.h"
 
@@ -50,6 +51,9 @@ std::vector<const Route*> routesOf(const Picture& picture)
     }
     return routes;
 }
+
+// Within the range, to the 0.1 px the pictures give their points.
+bool within(double distance, rules::Range range) { return distance >= range.low - 0.05 && distance <= range.high + 0.05; }
 
 void addPictureRows()
 {
@@ -172,16 +176,36 @@ private slots:
                 continue;
             }
             const double slope = std::abs(line.back().y() - start.y()) / (line.back().x() - start.x());
-            QVERIFY2(std::abs(slope - std::tan(10 * M_PI / 180)) <= 0.01, qPrintable(QString::number(slope)));
-            const double left = centre.x - start.x();
-            QVERIFY2(left >= 32 - 0.05 && left <= 37 + 0.05, qPrintable(QString::number(left)));
+            QVERIFY2(std::abs(slope - std::tan(rules::leadInDegrees * M_PI / 180)) <= 0.01,
+                     qPrintable(QString::number(slope)));
+            QVERIFY2(within(centre.x - start.x(), rules::leadInReach), qPrintable(QString::number(centre.x - start.x())));
             const double row = last->pin == Pin::upperInput ? centre.y - start.y() : start.y() - centre.y;
-            const auto [low, high] = last->pin == Pin::upperInput ? std::pair(5.9, 6.4) : std::pair(6.7, 7.6);
-            QVERIFY2(row >= low - 0.05 && row <= high + 0.05, qPrintable(QString::number(row)));
+            const rules::Range rows = last->pin == Pin::upperInput ? rules::rowAboveUpperPin : rules::rowBelowLowerPin;
+            QVERIFY2(within(row, rows), qPrintable(QString::number(row)));
             if (line.size() > 2) {
                 const QPointF before = line[line.size() - 3];
                 QVERIFY(before.x() == start.x() || before.y() == start.y());
             }
+        }
+    }
+
+    // Where leadInStart says a lead-in 35 px long begins, as the lead-ins of the pictures
+    // that begin 35 px left of their pin do.
+    void leadInStartsWhereThePicturesBeginTheirs_data() { addPictureRows(); }
+    void leadInStartsWhereThePicturesBeginTheirs()
+    {
+        QFETCH(const Picture*, picture);
+        for (const Route* route : routesOf(*picture)) {
+            const auto& last = route->back().pin;
+            if (!last || last->pin == Pin::input)
+                continue;
+            const Cell& cell = picture->cells[last->cell];
+            const QPointF start = centreLine(*picture, *route).at(qsizetype(route->size()) - 2);
+            if (std::abs(pinCentre(cell, last->pin).x - start.x() - 35) > 0.05)
+                continue;
+            const Point expected = rules::leadInStart(cell, last->pin);
+            QVERIFY2(QLineF(start, toQt(expected)).length() <= 0.05,
+                     qPrintable(QStringLiteral("%1, %2").arg(start.x()).arg(start.y())));
         }
     }
 

@@ -1,4 +1,4 @@
-// The export tool: the eleven PNG files it writes (header, colour type, interlace, physical
+// The export tool: the PNG file of every picture it writes (header, colour type, interlace, physical
 // resolution, the pixels themselves) and how it refuses bad arguments and unusable directories.
 #include <QDir>
 #include <QFile>
@@ -62,14 +62,14 @@ class TestPictureExport : public QObject {
     Q_OBJECT
 
 private slots:
-    void writesTheElevenPictures_data()
+    void writesEveryPicture_data()
     {
         QTest::addColumn<int>("scale");
         QTest::newRow("as drawn") << 1;
         QTest::newRow("scale 2") << 2;
         QTest::newRow("scale 8") << 8;
     }
-    void writesTheElevenPictures()
+    void writesEveryPicture()
     {
         QFETCH(int, scale);
         QTemporaryDir dir;

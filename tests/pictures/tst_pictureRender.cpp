@@ -47,7 +47,7 @@ void addPictureRows()
         QTest::newRow(named.name) << named.picture;
 }
 
-// Every cell of a kind in all eleven pictures, with its picture.
+// Every cell of a kind in every picture, with its picture.
 std::vector<std::pair<const Picture*, Cell>> cellsOfKind(Gate kind)
 {
     std::vector<std::pair<const Picture*, Cell>> cells;

@@ -4,7 +4,9 @@
 # reads no configuration of its own, starts no other program and opens no socket but its
 # connection to the X server.
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/windowList.sh"
 source "$(dirname "$0")/session.sh"
+load_window_list "$2"
 
 program=$(realpath "$1")
 home="$E2E_WORK/home"

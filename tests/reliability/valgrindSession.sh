@@ -2,7 +2,9 @@
 # The real program under valgrind's memcheck on a real X server, through a session over every
 # window: no memory error and no block definitely lost when it ends.
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/windowList.sh"
 source "$(dirname "$0")/session.sh"
+load_window_list "$2"
 
 E2E_WAIT_SECONDS=60 # memcheck runs the program some 20 to 50 times slower
 

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "app/aboutUnit.h"
+#include "app/circuitWindowList.h"
 #include "app/mainUnit.h"
 #include "logic/circuits.h"
 #include "logic/gates.h"
@@ -13,11 +14,6 @@
 #include "widgets/toggleInput.h"
 #include "widgets/truthTable.h"
 #include "widgets/valueBox.h"
-#include "windows/adderUnit.h"
-#include "windows/gatesUnit.h"
-#include "windows/halfadder1Unit.h"
-#include "windows/halfadder2Unit.h"
-#include "windows/triggerUnit.h"
 
 using logic::Signal;
 
@@ -156,7 +152,10 @@ void ToggleCircuitModel::compareControls(QStringList& out)
         compareBox(out, box.name, box.rule(in));
 }
 
-TriggerModel::TriggerModel() : WindowModel("triggerForm", "triggerButton", global(triggerForm)) {}
+TriggerModel::TriggerModel(QString name, QString button, std::function<QWidget*()> window)
+    : WindowModel(std::move(name), std::move(button), std::move(window))
+{
+}
 
 void TriggerModel::clicked(const QString& control)
 {
@@ -191,14 +190,14 @@ void TriggerModel::compareControls(QStringList& out)
     }
 }
 
-std::vector<std::unique_ptr<WindowModel>> programModel()
-{
-    using Box = ToggleCircuitModel::Box;
-    using In = ToggleCircuitModel::Inputs;
-    std::vector<std::unique_ptr<WindowModel>> model;
-    model.push_back(std::make_unique<WindowModel>("mainForm", QString(), global(mainForm)));
+namespace {
 
-    // The gates window: every gate's box shows the gate's operation on its own inputs.
+using Box = ToggleCircuitModel::Box;
+using In = ToggleCircuitModel::Inputs;
+
+// The gates window: every gate's box shows the gate's operation on its own inputs.
+std::unique_ptr<WindowModel> gatesModel(QString name, QString button, std::function<QWidget*()> window)
+{
     QStringList gateInputs;
     std::vector<Box> gateBoxes;
     const std::pair<QString, logic::Gate> gates[] = {{"and", logic::Gate::And},   {"or", logic::Gate::Or},
@@ -215,43 +214,75 @@ std::vector<std::unique_ptr<WindowModel>> programModel()
                                  return logic::evaluate(gate, in(a), oneInput ? Signal::zero : in(b));
                              }});
     }
-    model.push_back(std::make_unique<ToggleCircuitModel>("gatesForm", "gatesButton", global(gatesForm), gateInputs,
-                                                         gateBoxes));
+    return std::make_unique<ToggleCircuitModel>(name, button, window, gateInputs, gateBoxes);
+}
 
+std::unique_ptr<WindowModel> halfadder1Model(QString name, QString button, std::function<QWidget*()> window)
+{
     const auto halfAdder1 = [](const In& in) {
         return logic::halfAdder1(in("halfadder1SpeedButton1"), in("halfadder1SpeedButton2"));
     };
-    model.push_back(std::make_unique<ToggleCircuitModel>(
-        "halfadder1Form", "halfadder1Button", global(halfadder1Form),
-        QStringList{"halfadder1SpeedButton1", "halfadder1SpeedButton2"},
+    return std::make_unique<ToggleCircuitModel>(
+        name, button, window, QStringList{"halfadder1SpeedButton1", "halfadder1SpeedButton2"},
         std::vector<Box>{{"halfadder1orEdit", [=](const In& in) { return halfAdder1(in).d; }},
                          {"halfadder1andEdit", [=](const In& in) { return halfAdder1(in).C; }},
                          {"halfadder1notEdit", [=](const In& in) { return halfAdder1(in).e; }},
                          {"halfadder1sumEdit", [=](const In& in) { return halfAdder1(in).S; }},
-                         {"halfadder1carryEdit", [=](const In& in) { return halfAdder1(in).C; }}}));
+                         {"halfadder1carryEdit", [=](const In& in) { return halfAdder1(in).C; }}});
+}
 
+std::unique_ptr<WindowModel> halfadder2Model(QString name, QString button, std::function<QWidget*()> window)
+{
     const auto halfAdder2 = [](const In& in) {
         return logic::halfAdder2(in("halfadder2SpeedButton1"), in("halfadder2SpeedButton2"));
     };
-    model.push_back(std::make_unique<ToggleCircuitModel>(
-        "halfadder2Form", "halfadder2Button", global(halfadder2Form),
-        QStringList{"halfadder2SpeedButton1", "halfadder2SpeedButton2"},
+    return std::make_unique<ToggleCircuitModel>(
+        name, button, window, QStringList{"halfadder2SpeedButton1", "halfadder2SpeedButton2"},
         std::vector<Box>{{"halfadder2sumEdit", [=](const In& in) { return halfAdder2(in).S; }},
-                         {"halfadder2carryEdit", [=](const In& in) { return halfAdder2(in).C; }}}));
+                         {"halfadder2carryEdit", [=](const In& in) { return halfAdder2(in).C; }}});
+}
 
+std::unique_ptr<WindowModel> adderModel(QString name, QString button, std::function<QWidget*()> window)
+{
     const auto fullAdder = [](const In& in) {
         return logic::fullAdder(in("adderSpeedButton1"), in("adderSpeedButton2"), in("addercarrySpeedButton"));
     };
-    model.push_back(std::make_unique<ToggleCircuitModel>(
-        "adderForm", "adderButton", global(adderForm),
-        QStringList{"adderSpeedButton1", "adderSpeedButton2", "addercarrySpeedButton"},
+    return std::make_unique<ToggleCircuitModel>(
+        name, button, window, QStringList{"adderSpeedButton1", "adderSpeedButton2", "addercarrySpeedButton"},
         std::vector<Box>{{"adderxorEdit", [=](const In& in) { return fullAdder(in).d; }},
                          {"adderand1Edit", [=](const In& in) { return fullAdder(in).e; }},
                          {"addersumEdit", [=](const In& in) { return fullAdder(in).S; }},
                          {"adderand2Edit", [=](const In& in) { return fullAdder(in).f; }},
-                         {"addercarryEdit", [=](const In& in) { return fullAdder(in).C2; }}}));
+                         {"addercarryEdit", [=](const In& in) { return fullAdder(in).C2; }}});
+}
 
-    model.push_back(std::make_unique<TriggerModel>());
+std::unique_ptr<WindowModel> triggerModel(QString name, QString button, std::function<QWidget*()> window)
+{
+    return std::make_unique<TriggerModel>(name, button, window);
+}
+
+// The models that know what a window's controls show, by the window's name in the list.
+using ModelMaker = std::unique_ptr<WindowModel> (*)(QString name, QString button, std::function<QWidget*()>);
+const QHash<QString, ModelMaker> controlModels = {
+    {"gates", gatesModel},   {"halfadder1", halfadder1Model}, {"halfadder2", halfadder2Model},
+    {"adder", adderModel},   {"trigger", triggerModel},
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<WindowModel>> programModel()
+{
+    std::vector<std::unique_ptr<WindowModel>> model;
+    model.push_back(std::make_unique<WindowModel>("mainForm", QString(), global(mainForm)));
+    // Every circuit window on the launcher; one whose controls have no model here is still
+    // opened, closed, moved and kept by the walk.
+    for (const CircuitWindowEntry& entry : circuitWindowList()) {
+        const QString name = QLatin1String(entry.name) + QLatin1String("Form");
+        const QString button = QLatin1String(entry.button.name);
+        std::function<QWidget*()> window = [&entry]() -> QWidget* { return entry.global(); };
+        const ModelMaker make = controlModels.value(QLatin1String(entry.name));
+        model.push_back(make ? make(name, button, window) : std::make_unique<WindowModel>(name, button, window));
+    }
     model.push_back(std::make_unique<WindowModel>("aboutForm", "aboutBitBtn", global(aboutForm)));
     return model;
 }

@@ -95,7 +95,7 @@ private:
 // each push button reading "1" exactly while a mouse button holds it down.
 class TriggerModel : public WindowModel {
 public:
-    TriggerModel();
+    TriggerModel(QString name, QString button, std::function<QWidget*()> window);
 
     void clicked(const QString& control) override;
     void held(const QString& control, bool down) override;

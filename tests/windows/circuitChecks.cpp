@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "pictures/drawingRules.h"
 #include "pictures/paths.h"
 #include "widgets/signalText.h"
 #include "widgets/truthTable.h"
@@ -122,15 +123,26 @@ QStringList clipped(const QWidget* window)
 
 QString cell(logic::Signal signal) { return widgets::toQString(logic::text(signal)); }
 
-void tableIsTheCircuit(const QWidget* window, const Circuit& circuit,
-                       const std::function<QStringList(logic::Signal a, logic::Signal b)>& rowOf)
+std::vector<Inputs> countingOrder(int inputs)
 {
+    std::vector<Inputs> order(std::size_t(1) << inputs);
+    for (std::size_t row = 0; row < order.size(); ++row)
+        for (int input = 0; input < inputs; ++input)
+            order[row].push_back(logic::signalOf(row & (std::size_t(1) << input)));
+    return order;
+}
+
+void tableIsTheCircuit(const QWidget* window, const Circuit& circuit,
+                       const std::function<QStringList(const Inputs&)>& rowOf, std::vector<Inputs> order)
+{
+    if (order.empty())
+        order = countingOrder(int(circuit.inputs.size()));
     const QList<QStringList> cells = cellsOf(window, circuit);
-    QCOMPARE(cells.size(), 1 + (1 << circuit.inputs.size()));
-    QCOMPARE(cells[0].size(), rowOf(logic::Signal::zero, logic::Signal::zero).size()); // a title over each column
-    for (int row = 1; row < cells.size(); ++row) {
-        const QStringList expected = rowOf(logic::signalOf((row - 1) & 1), logic::signalOf((row - 1) & 2));
-        QCOMPARE(cells[row].join(' '), expected.join(' ')); // whole rows, so that a failure shows the row
+    QCOMPARE(cells.size(), qsizetype(1 + order.size()));
+    QCOMPARE(cells[0].size(), rowOf(order.front()).size()); // a title over each column
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const QStringList expected = rowOf(order[row]);
+        QCOMPARE(cells[qsizetype(row) + 1].join(' '), expected.join(' ')); // whole rows, so that a failure shows the row
     }
 }
 
@@ -205,7 +217,7 @@ void controlsOnTheirWires(const QWidget* window, const Circuit& circuit, double 
         const QRectF button = inPicture(control<ToggleInput>(window, input.name), image);
         const QPointF start = wireStart(*circuit.picture, input.wire);
         QVERIFY2(button.contains(start), qPrintable(input.name));
-        QVERIFY2(qAbs(button.center().y() - start.y()) <= 1.0, qPrintable(input.name));
+        QVERIFY2(qAbs(button.center().y() - start.y()) <= pictures::rules::inputOffWireRow, qPrintable(input.name));
     }
     for (const Circuit::Output& output : circuit.outputs) {
         const auto* box = control<ValueBox>(window, output.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QMap>
 #include <QPointF>
@@ -87,11 +88,15 @@ QStringList clipped(const QWidget* window);
 
 // A signal as a truth table cell gives it, "0" or "1".
 QString cell(logic::Signal signal);
-// The table's value rows are the rows that rowOf gives for (a, b) as (0, 0), (1, 0),
-// (0, 1), (1, 1), a changing first (only the first two where the circuit has one input),
-// under a title row as wide.
+// One combination of the circuit's inputs, in the order of their columns.
+using Inputs = std::vector<logic::Signal>;
+// Every combination of the circuit's inputs, the first changing first: for two inputs
+// (a, b) as (0, 0), (1, 0), (0, 1), (1, 1).
+std::vector<Inputs> countingOrder(int inputs);
+// The table's value rows are the rows that rowOf gives for the combinations in this order
+// (by default the counting order), under a title row as wide.
 void tableIsTheCircuit(const QWidget* window, const Circuit& circuit,
-                       const std::function<QStringList(logic::Signal a, logic::Signal b)>& rowOf);
+                       const std::function<QStringList(const Inputs&)>& rowOf, std::vector<Inputs> order = {});
 // A "row" column of the table rows 1 to count (row 0 is the title row).
 void addRowNumbers(int count);
 // Every input and box of the circuit shows its column's cell of the row.

@@ -1,8 +1,10 @@
-// The full adder window: every input combination reached by clicks and checked against
-// the window's own truth table, the adder's arithmetic, clicks that undo each other, and
-// no control reaching beyond its parent.
+// The full adder window: its truth table against the logic core, every input combination
+// reached by clicks and checked against that table, the adder's arithmetic, clicks that
+// undo each other, and no control reaching beyond its parent.
 #include <QTest>
+#include <algorithm>
 
+#include "logic/circuits.h"
 #include "windows/adderUnit.h"
 #include "circuitChecks.h"
 
@@ -46,6 +48,23 @@ private slots:
             {"0", "1", "1", "1", "0", "0", "1", "1"},
             {"1", "1", "1", "0", "1", "1", "0", "1"}};
         QCOMPARE(cellsOf(&window, circuit), expected);
+    }
+
+    // The oracle: the logic core's signals for each (a, b, C1), by the number of inputs at 1.
+    void truthTableIsTheCircuit()
+    {
+        TadderForm window;
+        std::vector<Inputs> order = countingOrder(3);
+        std::stable_sort(order.begin(), order.end(), [](const Inputs& x, const Inputs& y) {
+            return std::count(x.begin(), x.end(), logic::Signal::one) < std::count(y.begin(), y.end(), logic::Signal::one);
+        });
+        tableIsTheCircuit(
+            &window, circuit,
+            [](const Inputs& in) {
+                const logic::FullAdder r = logic::fullAdder(in[0], in[1], in[2]);
+                return QStringList{cell(in[0]), cell(in[1]), cell(in[2]), cell(r.d), cell(r.S), cell(r.e), cell(r.f), cell(r.C2)};
+            },
+            order);
     }
 
     void everyRowReachedByClicks_data() { addRowNumbers(8); }

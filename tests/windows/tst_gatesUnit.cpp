@@ -96,11 +96,11 @@ private slots:
         QFETCH(Gate, gate);
         QFETCH(Circuit, circuit);
         TgatesForm window;
-        tableIsTheCircuit(&window, circuit, [&](Signal a, Signal b) {
-            QStringList row{cell(a)};
-            if (circuit.inputs.size() == 2)
-                row << cell(b);
-            return row << cell(logic::evaluate(gate, a, b));
+        tableIsTheCircuit(&window, circuit, [&](const Inputs& in) {
+            QStringList row;
+            for (const Signal s : in)
+                row << cell(s);
+            return row << cell(logic::evaluate(gate, in[0], in.size() == 2 ? in[1] : Signal::zero));
         });
     }
 

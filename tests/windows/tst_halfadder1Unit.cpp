@@ -47,9 +47,9 @@ private slots:
     void truthTableIsTheCircuit()
     {
         F window;
-        tableIsTheCircuit(&window, circuit, [](logic::Signal a, logic::Signal b) {
-            const logic::HalfAdder1 r = logic::halfAdder1(a, b);
-            return QStringList{cell(a), cell(b), cell(r.d), cell(r.C), cell(r.e), cell(r.S)};
+        tableIsTheCircuit(&window, circuit, [](const Inputs& in) {
+            const logic::HalfAdder1 r = logic::halfAdder1(in[0], in[1]);
+            return QStringList{cell(in[0]), cell(in[1]), cell(r.d), cell(r.C), cell(r.e), cell(r.S)};
         });
     }
 

@@ -41,9 +41,9 @@ private slots:
     void truthTableIsTheCircuit()
     {
         F window;
-        tableIsTheCircuit(&window, circuit, [](logic::Signal a, logic::Signal b) {
-            const logic::HalfAdder2 r = logic::halfAdder2(a, b);
-            return QStringList{cell(a), cell(b), cell(r.S), cell(r.C)};
+        tableIsTheCircuit(&window, circuit, [](const Inputs& in) {
+            const logic::HalfAdder2 r = logic::halfAdder2(in[0], in[1]);
+            return QStringList{cell(in[0]), cell(in[1]), cell(r.S), cell(r.C)};
         });
     }
 
