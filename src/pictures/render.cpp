@@ -87,6 +87,8 @@ void drawCell(QPainter& painter, const Cell& cell)
     painter.fillPath(placed(pins, cell.origin), QColor(black));
 }
 
+} // namespace
+
 void paint(QPainter& painter, const Picture& picture)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -100,6 +102,8 @@ void paint(QPainter& painter, const Picture& picture)
             painter.drawPolyline(snapped(centreLine(picture, branch)));
     }
 }
+
+namespace {
 
 QImage draw(const Picture& picture, qreal ratio, QImage::Format format)
 {

@@ -2,12 +2,21 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include "pictures/picture.h"
 
 namespace pictures {
 
 // The physical resolution that exported picture files declare.
 inline constexpr int exportDotsPerMetre = 3543;
+// The same in whole dots per inch, as the SVG and PDF writers take it: 3543 is 90 dpi in
+// whole dots per metre.
+inline constexpr int exportDotsPerInch = 90;
+
+// Draws a picture with the painter, in the painter's coordinates: one logical pixel of the
+// picture is one unit. Every target draws through this, the screen and every file format.
+void paint(QPainter& painter, const Picture& picture);
 
 // Draws a picture at the given device pixel ratio into an 8-bit premultiplied RGBA image
 // whose logical size is the picture's size.

@@ -105,22 +105,31 @@ private slots:
 
     void refusesBadArguments_data()
     {
+        const QString usage = QStringLiteral("usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N]");
+        const QString scaleForPngOnly = QStringLiteral("kvarbit-pictures: --scale is for PNG only");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("none") << QStringList{};
-        QTest::newRow("scale without a directory") << QStringList{"--scale", "2"};
-        QTest::newRow("scale without a value") << QStringList{"out", "--scale"};
-        QTest::newRow("scale 0") << QStringList{"out", "--scale", "0"};
-        QTest::newRow("scale 9") << QStringList{"out", "--scale", "9"};
-        QTest::newRow("scale not a number") << QStringList{"out", "--scale", "two"};
-        QTest::newRow("unknown option") << QStringList{"out", "--size", "2"};
-        QTest::newRow("two directories") << QStringList{"out", "other"};
+        QTest::addColumn<QString>("message"); // how the one line starts
+        QTest::newRow("none") << QStringList{} << usage;
+        QTest::newRow("scale without a directory") << QStringList{"--scale", "2"} << usage;
+        QTest::newRow("scale without a value") << QStringList{"out", "--scale"} << usage;
+        QTest::newRow("scale 0") << QStringList{"out", "--scale", "0"} << usage;
+        QTest::newRow("scale 9") << QStringList{"out", "--scale", "9"} << usage;
+        QTest::newRow("scale not a number") << QStringList{"out", "--scale", "two"} << usage;
+        QTest::newRow("unknown option") << QStringList{"out", "--size", "2"} << usage;
+        QTest::newRow("two directories") << QStringList{"out", "other"} << usage;
+        QTest::newRow("format without a value") << QStringList{"out", "--format"} << usage;
+        QTest::newRow("unknown format") << QStringList{"out", "--format", "jpg"} << usage;
+        QTest::newRow("format in capitals") << QStringList{"out", "--format", "SVG"} << usage;
+        QTest::newRow("scale with svg") << QStringList{"out", "--format", "svg", "--scale", "2"} << scaleForPngOnly;
+        QTest::newRow("scale 1 with pdf") << QStringList{"out", "--scale", "1", "--format", "pdf"} << scaleForPngOnly;
     }
     void refusesBadArguments()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
         const Run run = runTool(arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.errors.startsWith(QStringLiteral("usage: kvarbit-pictures OUTDIR [--scale N]")), qPrintable(run.errors));
+        QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
         QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
     }
 
