@@ -1,7 +1,8 @@
 #include "widgets/diagramPanel.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
+
+#include "widgets/bevel.h"
 
 namespace widgets {
 
@@ -15,10 +16,8 @@ void DiagramPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QPalette& p = palette();
     const QBrush face = p.button(); // clBtnFace, not the window's silver
-    qDrawWinPanel(&painter, rect(), p, true, &face);
-    const QRect client = contentsRect();
-    qDrawShadePanel(&painter, client, p, true, edge);
-    qDrawShadePanel(&painter, client.adjusted(edge, edge, -edge, -edge), p, false, edge);
+    painter.fillRect(rect(), face);
+    drawEdge(painter, rect(), sunkenEdge(p) + bevel(p, true, edge) + bevel(p, false, edge));
 }
 
 } // namespace widgets

@@ -1,7 +1,8 @@
 #include "widgets/groupBox.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
+
+#include "widgets/bevel.h"
 
 namespace widgets {
 
@@ -18,7 +19,7 @@ void GroupBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     // The frame runs through the middle of the caption's line.
-    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+    drawEdge(painter, rect().adjusted(0, metrics.height() / 2, 0, 0), etchedEdge(palette()));
     if (title().isEmpty())
         return;
     const int indent = 8, gap = 2;

@@ -4,8 +4,8 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <qdrawutil.h>
 
+#include "widgets/bevel.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
 
@@ -47,7 +47,7 @@ protected:
     {
         const QPalette& palette = this->palette();
         const QRect cell = paintCell(painter, rect, palette.color(QPalette::Button), palette.color(QPalette::Shadow));
-        qDrawShadePanel(painter, cell, palette, false, 1);
+        drawEdge(*painter, cell, bevel(palette, false, 1));
         paintCellText(painter, cell, font(), colours::clBlack,
                       model()->headerData(logicalIndex, orientation()).toString());
     }
@@ -128,6 +128,18 @@ TruthTable::TruthTable(const QList<QStringList>& cells, QWidget* parent)
 int TruthTable::uniformRowHeight()
 {
     return QFontMetrics(QApplication::font()).size(Qt::TextSingleLine, QStringLiteral("Fj")).height() + 7;
+}
+
+bool TruthTable::event(QEvent* event)
+{
+    const bool handled = QTableWidget::event(event);
+    // The style draws the sunken frame in logical pixels, thin lines with a gap after them at a
+    // higher device pixel ratio; drawn over in device pixels it is sharp at every ratio.
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        drawEdge(painter, frameRect(), sunkenEdge(palette()));
+    }
+    return handled;
 }
 
 void TruthTable::resizeEvent(QResizeEvent* event)

@@ -23,6 +23,7 @@ public:
     void keyboardSearch(const QString&) override {}
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

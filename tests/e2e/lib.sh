@@ -5,7 +5,14 @@ set -euo pipefail
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-e2e.XXXXXX")
 E2E_FAILED=0
-_e2e_pids=()
+_e2e_pids=()                # every process started, ended in the reverse order at exit
+declare -A _e2e_watched=()  # the processes the test stands on (name: pid), checked while it waits
+
+# Milliseconds since the epoch, in _e2e_now, without starting a process.
+_e2e_clock() { local t=${EPOCHREALTIME//[.,]/}; _e2e_now=$((t / 1000)); }
+
+# Remembers a process to end at exit; the list in a file is for the watchdog below.
+_e2e_track() { _e2e_pids+=("$1"); echo "$1" >>"$E2E_WORK/pids"; }
 
 # On failure the screen is saved and the work folder (logs, screen.png) kept for a look.
 _e2e_cleanup() {
@@ -18,35 +25,123 @@ _e2e_cleanup() {
     if [ "$status" -eq 0 ]; then rm -rf "$E2E_WORK"; else echo "kept for a look: $E2E_WORK" >&2; fi
 }
 trap _e2e_cleanup EXIT
+trap 'echo "FAIL the test ran out of its time limit of ${E2E_TIME_LIMIT} s" >&2; exit 124' TERM
 
-# Polls a command every 50 ms until it succeeds, for at most the given seconds.
-poll() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
+# Every script ends within E2E_TIME_LIMIT seconds, set shorter than CTest's own limit so that a
+# slow run still fails with its logs and a screenshot. The watchdog reads a pipe that only this
+# script writes to: it ends by itself when the script does, and otherwise sends it TERM at the
+# limit; if a command that never returns holds the script up, it ends that command too (the
+# processes the test started stay for the screenshot).
+E2E_TIME_LIMIT=${E2E_TIME_LIMIT:-50}
+_e2e_watchdog() {
+    local script=$1 pid
+    read -r -t "$E2E_TIME_LIMIT" && return
+    [ $? -gt 128 ] || return 0
+    kill -TERM "$script" 2>/dev/null || return 0
+    sleep 3
+    for pid in $(_e2e_descendants "$script"); do
+        [ "$pid" != "$BASHPID" ] && ! grep -qx "$pid" "$E2E_WORK/pids" && kill "$pid" 2>/dev/null || true
+    done
+}
+_e2e_descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do
+        grep -qx "$child" "$E2E_WORK/pids" 2>/dev/null && continue
+        echo "$child"
+        _e2e_descendants "$child"
+    done
+}
+exec {_e2e_watchdog_fd}> >(_e2e_watchdog $$ >/dev/null 2>&1)
+
+# Succeeds while a process runs (a process that ended but was not yet waited for does not).
+_e2e_alive() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# Fails, saying so with the process's log, if one of the watched processes has ended.
+_e2e_check_watched() {
+    local name
+    for name in "${!_e2e_watched[@]}"; do
+        _e2e_alive "${_e2e_watched[$name]}" && continue
+        echo "$name ended while the test waited on it; $E2E_WORK/$name.log ends:" >&2
+        tail -n 20 "$E2E_WORK/$name.log" >&2 2>/dev/null || true
+        return 1
     done
 }
 
-# Starts Xvfb on a free display (the server picks it) at 96 dpi, then openbox, and
-# waits until the window manager is running.
+# Polls a command every 20 ms until it succeeds, for at most the given milliseconds; gives up at
+# once if a watched process has ended.
+poll_ms() {
+    local ms=$1; shift
+    _e2e_clock
+    local deadline=$((_e2e_now + ms))
+    until "$@"; do
+        _e2e_check_watched || return 1
+        _e2e_clock
+        [ "$_e2e_now" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
+# The same, for at most the given seconds.
+poll() { local seconds=$1; shift; poll_ms $((seconds * 1000)) "$@"; }
+
+# Starts a process the test stands on, its output in $E2E_WORK/<name>.log, and watches it.
+_e2e_start_watched() {
+    local name=$1; shift
+    "$@" >>"$E2E_WORK/$name.log" 2>&1 &
+    _e2e_track $!
+    _e2e_watched[$name]=$!
+}
+
+# Ends a watched process, if it still runs, and stops watching it.
+_e2e_stop_watched() {
+    local pid=${_e2e_watched[$1]:-}
+    unset "_e2e_watched[$1]"
+    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true
+}
+
+# Starts Xvfb on a free display (the server picks it) at 96 dpi, then openbox, and waits until
+# the window manager is running. The server never resets (by default it does whenever its last
+# client leaves, dropping a window manager that connects meanwhile). A start that fails is
+# retried twice, each try's output appended to xvfb.log and openbox.log.
 start_x() {
-    local width=${1:-1920} height=${2:-1080}
+    local width=${1:-1920} height=${2:-1080} try
+    for try in 1 2 3; do
+        _start_x_once "$width" "$height" "$try" && return 0
+        _e2e_stop_watched openbox
+        _e2e_stop_watched xvfb
+    done
+    echo "the X server with openbox did not start in 3 tries; logs in $E2E_WORK" >&2
+    return 1
+}
+
+_start_x_once() {
+    local width=$1 height=$2 try=$3 fd
+    echo "== try $try" | tee -a "$E2E_WORK/xvfb.log" >>"$E2E_WORK/openbox.log"
     exec {fd}>"$E2E_WORK/display"
-    Xvfb -displayfd "$fd" -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp \
-        >"$E2E_WORK/xvfb.log" 2>&1 &
-    _e2e_pids+=($!)
+    _e2e_start_watched xvfb Xvfb -displayfd "$fd" -noreset -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp
     exec {fd}>&-
-    poll 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start" >&2; return 1; }
+    poll 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start (try $try)" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
     # An empty configuration folder: openbox takes its stock settings (alt+F4 closes).
-    XDG_CONFIG_HOME="$E2E_WORK/config" openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-    _e2e_pids+=($!)
-    poll 10 _wm_running || { echo "openbox did not start" >&2; return 1; }
+    XDG_CONFIG_HOME="$E2E_WORK/config" _e2e_start_watched openbox openbox --sm-disable
+    poll 10 _wm_running || { echo "openbox did not start (try $try)" >&2; return 1; }
 }
 
 _wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Ends the X server under a running program, as when a remote session drops.
+kill_x() {
+    unset "_e2e_watched[openbox]"
+    local pid=${_e2e_watched[xvfb]}
+    unset "_e2e_watched[xvfb]"
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null || true
+}
 
 # Starts the program on the X server; its exit status lands in $E2E_WORK/status.
 start_program() {
@@ -56,18 +151,14 @@ start_program() {
       status=0
       wait $! || status=$? # errexit would leave a failed program's status unrecorded
       echo "$status" >"$E2E_WORK/status" ) &
-    _e2e_pids+=($!)
+    _e2e_track $!
     poll 10 test -s "$E2E_WORK/pid"
-    _e2e_pids+=("$(cat "$E2E_WORK/pid")")
+    _e2e_track "$(cat "$E2E_WORK/pid")"
 }
 
 # Waits until the program ends, for at most the given milliseconds; prints its exit status.
 wait_program_exit() {
-    local deadline=$(($(date +%s%N) / 1000000 + $1))
-    until [ -s "$E2E_WORK/status" ]; do
-        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
-        sleep 0.01
-    done
+    poll_ms "$1" test -s "$E2E_WORK/status" || return 1
     cat "$E2E_WORK/status"
 }
 
@@ -112,24 +203,38 @@ close_window() {
     xdotool key --clearmodifiers alt+F4
 }
 
-# "r g b" of one pixel of the screen.
-pixel_at() {
-    /usr/bin/import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- \
-        | sed -n 's/.*: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+# "r g b" of each point "x y" of the screen given, one line each, read through one GetImage of
+# the root window by the small helper the build makes (ImageMagick when it is not at hand).
+pixels_at() {
+    if [ -n "${E2E_PIXELS:-}" ]; then
+        "$E2E_PIXELS" "$@"
+        return
+    fi
+    while [ $# -ge 2 ]; do
+        /usr/bin/import -silent -window root -crop "1x1+$1+$2" -depth 8 txt:- \
+            | sed -n 's/.*: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+        shift 2
+    done
 }
 
+pixel_at() { pixels_at "$1" "$2"; }
+
+# How long the program may take to paint what a click changed; a program run under valgrind
+# needs more.
+E2E_PAINT_MS=${E2E_PAINT_MS:-5000}
+
 # Expects a pixel of the screen to show a colour "r g b", allowing the program up to
-# two seconds to paint it.
+# E2E_PAINT_MS to paint it.
 expect_pixel() {
     local what=$1 x=$2 y=$3 rgb=$4
-    poll 2 _pixel_is "$x" "$y" "$rgb" || true
+    poll_ms "$E2E_PAINT_MS" _pixel_is "$x" "$y" "$rgb" || true
     expect_eq "$what" "$(pixel_at "$x" "$y")" "$rgb"
 }
 
 _pixel_is() { [ "$(pixel_at "$1" "$2")" == "$3" ]; }
 
 # Saves the whole screen as a PNG file.
-screenshot() { /usr/bin/import -silent -window root "$1"; }
+screenshot() { timeout 20 /usr/bin/import -silent -window root "$1"; }
 
 # A window title as a pattern for wait_mapped, with the characters special in a pattern escaped.
 title_pattern() { sed 's/[][()+.*?^$|\\]/\\&/g' <<<"$1"; }
