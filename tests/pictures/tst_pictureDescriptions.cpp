@@ -55,6 +55,9 @@ std::vector<const Route*> routesOf(const Picture& picture)
 // Within the range, to the 0.1 px the pictures give their points.
 bool within(double distance, rules::Range range) { return distance >= range.low - 0.05 && distance <= range.high + 0.05; }
 
+// Described during static initialisation, as the pictures are, before anything asks for the cells.
+const Point leadInPlacedEarly = rules::leadInStart({Gate::And, {100, 100}}, Pin::lowerInput);
+
 void addPictureRows()
 {
     QTest::addColumn<const Picture*>("picture");
@@ -207,6 +210,14 @@ private slots:
             QVERIFY2(QLineF(start, toQt(expected)).length() <= 0.05,
                      qPrintable(QStringLiteral("%1, %2").arg(start.x()).arg(start.y())));
         }
+    }
+
+    // A lead-in placed before the gate cells were first asked for: lower pin (100, 114.4),
+    // wire end 5.5 px left and 2 px below it, 29.5 px of 10-degree slant further left.
+    void leadInStartDuringStaticInitialisation()
+    {
+        QCOMPARE(leadInPlacedEarly.x, 65.0);
+        QVERIFY(std::abs(leadInPlacedEarly.y - (116.4 + 29.5 * std::tan(M_PI / 18))) < 1e-9);
     }
 
     // A branch starts on its wire's centre line and leaves it at a right angle.

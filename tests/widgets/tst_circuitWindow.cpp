@@ -35,7 +35,7 @@ private:
     void logic();
     void testSpeedButton1Click();
     void testSpeedButton2Click();
-    void not1SpeedButtonClick();
+    void notgate();
     void testButton1MouseDown();
     void testButton1MouseUp();
     void testButton1Click();
@@ -73,7 +73,7 @@ TtestForm::TtestForm() : CircuitWindow("Проба", {900, 430})
          {.caption = "Not (не)", .client = {309, 190}, .font = controlFont}, &F::notGroupBox},
         {"notImage", Kind::picture, "notGroupBox", 47, 18, 210, 65, {.picture = &pictures::notPicture}},
         {"not1SpeedButton", Kind::toggleInput, "notGroupBox", 22, 33, 32, 34, {.group = 1},
-         &F::not1SpeedButton, {.click = &F::not1SpeedButtonClick}},
+         &F::not1SpeedButton, {.recompute = &F::notgate}},
         {"notEdit", Kind::framedValueBox, "notGroupBox", 254, 34, 32, 32, {.signal = Signal::one}, &F::notEdit},
         {"notStringGrid", Kind::truthTable, "notGroupBox", 47, 104, 210, 80,
          {.cells = {{"a", "not a"}, {"0", "1"}, {"1", "0"}}}},
@@ -101,9 +101,9 @@ void TtestForm::testSpeedButton2Click()
     logic();
 }
 
-void TtestForm::not1SpeedButtonClick()
+void TtestForm::notgate()
 {
-    captionchange(not1SpeedButton);
+    events << "not sees " + not1SpeedButton->text();
     notEdit->show(logic::notGate(not1SpeedButton->signal()));
 }
 
@@ -261,7 +261,9 @@ private slots:
         QCOMPARE(window.testandEdit->text(), "1");
         QCOMPARE(window.testxorEdit->text(), "0");
         QVERIFY(window.testSpeedButton1->isChecked()); // each input in a group of its own
+        // A row that names only the recompute method: the caption is set before it runs.
         QTest::mouseClick(window.not1SpeedButton, Qt::LeftButton);
+        QCOMPARE(window.events.last(), "not sees 1");
         QCOMPARE(window.notEdit->text(), "0");
         QCOMPARE(window.not1SpeedButton->text(), "1");
     }
