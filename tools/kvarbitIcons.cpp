@@ -1,18 +1,17 @@
 // kvarbit-icons ICONDIR NAME ICOFILE: the program's icon as the files an installed Kvarbit
 // brings, drawn at build time by the drawing its windows use: PNGs of the hicolor theme at
 // every size menus and docks ask for, a scalable SVG, and a Windows .ico holding 16 to 256.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFileInfo>
 #include <QPainter>
 #include <QString>
-#include <QSvgGenerator>
 #include <QtEndian>
 #include <cstdio>
 
 #include "app/icons.h"
+#include "pictures/exportFiles.h"
 
 namespace {
 
@@ -21,32 +20,18 @@ constexpr int themeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 constexpr int icoSizes[] = {16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
 constexpr int svgUnits = 48;
 
-QByteArray pngOf(int pixels)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    programIconImage(pixels).save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngOf(int pixels) { return pictures::pngFile(programIconImage(pixels)); }
 
 QByteArray svg()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(svgUnits, svgUnits));
-    generator.setViewBox(QRect(0, 0, svgUnits, svgUnits));
-    generator.setTitle(QStringLiteral("Kvarbit"));
-    generator.setDescription(QStringLiteral("An AND gate"));
-    QPainter painter(&generator);
-    // The generator writes the painter's font into every group; with no application, the
-    // default font has no size and the SVG would say font-size="-1".
-    painter.setFont(QFont(QString(), 12));
-    paintProgramIcon(painter, svgUnits);
-    painter.end();
-    return bytes;
+    return pictures::vectorFile(pictures::FileFormat::svg, QSize(svgUnits, svgUnits), QStringLiteral("Kvarbit"),
+                                [](QPainter& painter) {
+                                    // The generator writes the painter's font into every group; with
+                                    // no application, the default font has no size and the SVG would
+                                    // say font-size="-1".
+                                    painter.setFont(QFont(QString(), 12));
+                                    paintProgramIcon(painter, svgUnits);
+                                });
 }
 
 // Qt writes one image to an .ico; Windows wants them all in one. Each entry holds a PNG,

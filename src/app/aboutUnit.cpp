@@ -8,6 +8,7 @@
 #include "app/buildSettings.h"
 #include "app/icons.h"
 #include "app/mainUnit.h"
+#include "widgets/accessible.h"
 #include "widgets/groupBox.h"
 
 TaboutForm* aboutForm = nullptr;
@@ -83,6 +84,10 @@ Created createControl(const Control& c, QWidget* parent)
     }
     if (c.kind == Kind::Picture) {
         auto* picture = new IconPicture(parent);
+        widgets::setAccessibleRole(picture, QAccessible::Graphic);
+        picture->setAccessibleName(QStringLiteral("Значок программы"));
+        picture->setAccessibleDescription(
+            QStringLiteral("Условное обозначение элемента И: два входа слева, выход справа."));
         place(picture, c);
         return {picture, picture};
     }
@@ -108,6 +113,7 @@ Created createControl(const Control& c, QWidget* parent)
 TaboutForm::TaboutForm()
     : WindowFrame(QStringLiteral("О программе"), {415, 262}, QGuiApplication::palette().color(QPalette::Button))
 {
+    widgets::setAccessibleRole(this, QAccessible::Dialog);
     const QString title = QString::fromUtf8(programTitle);
     const Control controls[] = {
         {"GroupBox1", Kind::GroupBox, nullptr, {96, 88, 287, 112}, Sizing::Fixed, {}, nullptr, false},

@@ -45,6 +45,7 @@ TmainForm::TmainForm()
 
     aboutBitBtn->setIcon(helpGlyph());
     aboutBitBtn->setIconSize({16, 16});
+    aboutBitBtn->setAccessibleName(QStringLiteral("О программе")); // it shows no text
     QFont helpFont = aboutBitBtn->font();
     helpFont.setPixelSize(helpFontPixelHeight);
     aboutBitBtn->setFont(helpFont);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/buildSettings.h"
 #include "app/icons.h"
@@ -13,6 +15,12 @@ void setUpApplication()
     // Lets the desktop match the program's windows to its installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
     QApplication::setWindowIcon(programIcon());
+    // Qt's own texts, such as the names of the actions screen readers offer, in Russian as
+    // all of the program's text, whatever the system's language.
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 }
 
 void declineSessionBusAutolaunch()

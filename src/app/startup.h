@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program sets up once the application object exists and before its first
-// window: its version, the desktop entry its windows belong to, and the icon every window
-// shows in its title bar.
+// window: its version, the desktop entry its windows belong to, the icon every window
+// shows in its title bar, and Qt's own texts in Russian.
 void setUpApplication();
 
 // Called before the application object exists. Where no D-Bus session bus runs, tells D-Bus

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "widgets/accessible.h"
+
 namespace widgets {
 
 namespace {
@@ -45,7 +47,13 @@ QWidget* LayoutBuilder::add(const QString& name, Kind kind, const QString& paren
 
     QWidget* widget = create(kind, settings, into.widget);
     widget->setObjectName(name);
-    widget->setAccessibleName(name); // the handle of end-to-end tests
+    if (!settings.spoken.name.isEmpty())
+        widget->setAccessibleName(settings.spoken.name);
+    widget->setAccessibleDescription(settings.spoken.description);
+    if (settings.spoken.silent)
+        setSilent(widget);
+    if (!settings.spoken.labels.isEmpty())
+        captions_.emplace_back(widget, settings.spoken.labels);
     if (settings.font.family)
         widget->setFont(pixelFont(settings.font));
     geometry.translate(into.clientOrigin);
@@ -68,6 +76,12 @@ QWidget* LayoutBuilder::add(const QString& name, Kind kind, const QString& paren
 
 void LayoutBuilder::finish()
 {
+    for (const auto& [label, name] : captions_) {
+        QWidget* captioned = placed_.value(name).widget;
+        Q_ASSERT_X(captioned, qPrintable(name), "a label captions a control of the layout");
+        qobject_cast<QLabel*>(label)->setBuddy(captioned);
+    }
+
     // Raising them in the order of creation keeps that order among them.
     for (QWidget* widget : windowed_)
         widget->raise();

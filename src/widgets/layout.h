@@ -31,7 +31,8 @@
 //       {"Panel1", Kind::diagramPanel, form, 32, 16, 448, 248},
 //       {"halfadder2SpeedButton1", Kind::toggleInput, "Panel1", 16, 17, 32, 30, {.group = 1},
 //        &Thalfadder2Form::halfadder2SpeedButton1, {.recompute = &Thalfadder2Form::logic}},
-//       {"Label1", Kind::label, "Panel1", 360, 16, 65, 18, {.caption = "Сумма (S)"}},
+//       {"Label1", Kind::label, "Panel1", 360, 16, 65, 18,
+//        {.caption = "Сумма (S)", .spoken = {.labels = "halfadder2sumEdit"}}},
 //   };
 //   build(*this, layout);
 namespace widgets {
@@ -51,6 +52,17 @@ enum class Kind {
 // The parent of the window's own controls.
 inline constexpr const char* form = nullptr;
 
+// What a screen reader says of a control where its own text would not say it: a name and
+// a sentence describing it (Russian, as all the program's text), and of a label the control
+// it captions, which is then labelled by it. A silent label is left out: one that says no
+// more than the name of the control beside it.
+struct Spoken {
+    QString name = {};
+    QString description = {};
+    QString labels = {}; // label: the name of the control it captions
+    bool silent = false; // label
+};
+
 // Settings at creation; each kind reads its own. Designated initialisers keep this order.
 struct Settings {
     QString caption = {};                       // label, group box, push button
@@ -61,6 +73,7 @@ struct Settings {
     QSize client = {};                          // group box: the size of its client area
     Font font = {};                             // any kind: its own font, inherited by its children
     int tabOrder = -1;                          // place among its siblings' Tab stops (-1: by creation)
+    Spoken spoken = {};                         // any kind
 };
 
 template <class Form>
@@ -132,6 +145,7 @@ private:
     QHash<QString, Placed> placed_;
     std::vector<QWidget*> windowed_;
     std::vector<std::pair<int, QWidget*>> tabOrdered_;
+    std::vector<std::pair<QWidget*, QString>> captions_; // a label and the control it captions
 };
 
 template <class Form>

@@ -1,7 +1,9 @@
 #include "widgets/toggleInput.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
+#include "widgets/accessible.h"
 #include "widgets/fonts.h"
 #include "widgets/signalText.h"
 
@@ -9,6 +11,7 @@ namespace widgets {
 
 ToggleInput::ToggleInput(int group, QWidget* parent) : QToolButton(parent), group_(group)
 {
+    installAccessibleInterfaces();
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -16,6 +19,11 @@ ToggleInput::ToggleInput(int group, QWidget* parent) : QToolButton(parent), grou
     setText(toQString(logic::caption(false)));
     // toggled() comes from the flip itself, before clicked().
     connect(this, &QAbstractButton::toggled, this, &ToggleInput::releaseGroup);
+    // Its accessible value is its signal: screen readers hear of the flip.
+    connect(this, &QAbstractButton::toggled, this, [this](bool down) {
+        QAccessibleValueChangeEvent event(this, int(down));
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void ToggleInput::keyPressEvent(QKeyEvent* event) { event->ignore(); }

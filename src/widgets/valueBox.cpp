@@ -24,7 +24,10 @@ ValueBox::ValueBox(bool framed, logic::Signal signal, QWidget* parent) : QLineEd
 
 void ValueBox::show(logic::Signal signal)
 {
-    setText(toQString(logic::text(signal)));
+    // Setting the same text again would tell screen readers of a change all the same.
+    const QString text = toQString(logic::text(signal));
+    if (text != this->text())
+        setText(text);
     const logic::Rgb rgb = logic::colour(signal);
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(rgb.r, rgb.g, rgb.b));

@@ -17,7 +17,8 @@ public:
     ValueBox(bool framed, logic::Signal signal, QWidget* parent);
 
     using QLineEdit::show;
-    // Sets the text first, then the background colour.
+    // Sets the text first, then the background colour. Only a text that changes is set, so
+    // screen readers hear of the boxes that change and of no other.
     void show(logic::Signal signal);
 
 protected:

@@ -3,11 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "widgets/accessible.h"
+
 WindowFrame::WindowFrame(const QString& caption, QSize clientSize, const QColor& background)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint)
 {
+    widgets::installAccessibleInterfaces();
+    widgets::setAccessibleRole(this, QAccessible::Window); // a frame, not Qt's filler
     setWindowTitle(caption);
     setFixedSize(clientSize);
     QPalette p = palette();

@@ -25,6 +25,7 @@ struct GateBox {
     };
     QString prefix;
     QString caption;
+    QString spoken; // the gate as a screen reader names it: "И", "исключающее ИЛИ"
     QPoint position;
     Gate gate;
     const pictures::Picture* picture;
@@ -61,24 +62,34 @@ void addGateBox(Layout<F>& layout, const GateBox& g, int tabOrder)
     const BoxShape& shape = twoInputs ? twoInputBox : oneInputBox;
     const QString box = g.prefix + "GroupBox";
     // The box's font is taken over by the captions and texts of its controls.
+    const QString element = "элемент " + g.spoken;
     layout.push_back(row(box, Kind::groupBox, form, {g.position, shape.size},
-                         {.caption = g.caption, .client = shape.client, .font = controlFont, .tabOrder = tabOrder},
+                         {.caption = g.caption, .client = shape.client, .font = controlFont, .tabOrder = tabOrder,
+                          .spoken = {.name = "Элемент " + g.spoken}},
                          g.members.box));
-    layout.push_back(row(g.prefix + "Image", Kind::picture, box, imageAt, {.picture = g.picture}, g.members.image));
-    layout.push_back(row(g.prefix + "1SpeedButton", Kind::toggleInput, box, shape.firstInput, {.group = 1},
-                         g.first, {.recompute = g.recompute}));
+    const QString description = twoInputs ? "Условное обозначение: %1, слева входы a и b, справа выход."
+                                          : "Условное обозначение: %1, слева вход a, справа выход.";
+    layout.push_back(row(g.prefix + "Image", Kind::picture, box, imageAt,
+                         {.picture = g.picture,
+                          .spoken = {.name = "Схема: " + element, .description = description.arg(element)}},
+                         g.members.image));
+    layout.push_back(row(g.prefix + "1SpeedButton", Kind::toggleInput, box, shape.firstInput,
+                         {.group = 1, .spoken = {.name = "Вход a"}}, g.first, {.recompute = g.recompute}));
     if (twoInputs)
-        layout.push_back(row(g.prefix + "2SpeedButton", Kind::toggleInput, box, secondInputAt, {.group = 2},
-                             g.second, {.recompute = g.recompute}));
+        layout.push_back(row(g.prefix + "2SpeedButton", Kind::toggleInput, box, secondInputAt,
+                             {.group = 2, .spoken = {.name = "Вход b"}}, g.second, {.recompute = g.recompute}));
     layout.push_back(row(g.prefix + "Edit", Kind::framedValueBox, box, outputAt,
-                         {.signal = logic::evaluate(g.gate, Signal::zero, Signal::zero)}, g.members.output));
+                         {.signal = logic::evaluate(g.gate, Signal::zero, Signal::zero),
+                          .spoken = {.name = "Выход " + g.spoken}},
+                         g.members.output));
     const QStringList titles = twoInputs ? QStringList{"a", "b", g.outputTitle} : QStringList{"a", g.outputTitle};
     const QList<QStringList> cells = truthTableCells(titles, countingOrder(int(titles.size()) - 1),
                                                      [&g](const Inputs& in) {
                                                          const Signal b = in.size() > 1 ? in[1] : Signal::zero;
                                                          return std::vector{logic::evaluate(g.gate, in[0], b)};
                                                      });
-    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable, {.cells = cells},
+    layout.push_back(row(g.prefix + "StringGrid", Kind::truthTable, box, shape.truthTable,
+                         {.cells = cells, .spoken = {.name = "Таблица истинности: " + element}},
                          g.members.truthTable));
 }
 
@@ -87,25 +98,25 @@ void addGateBox(Layout<F>& layout, const GateBox& g, int tabOrder)
 TgatesForm::TgatesForm() : CircuitWindow("Логические вентили", {1023, 822})
 {
     const GateBox gateBoxes[] = {
-        {"and", "And (и)", {16, 16}, Gate::And, &pictures::andPicture, "a and b",
+        {"and", "And (и)", "И", {16, 16}, Gate::And, &pictures::andPicture, "a and b",
          {&F::andGroupBox, &F::andImage, &F::andEdit, &F::andStringGrid},
          &F::andgate, &F::and1SpeedButton, &F::and2SpeedButton},
-        {"or", "Or (или)", {352, 16}, Gate::Or, &pictures::orPicture, "a or b",
+        {"or", "Or (или)", "ИЛИ", {352, 16}, Gate::Or, &pictures::orPicture, "a or b",
          {&F::orGroupBox, &F::orImage, &F::orEdit, &F::orStringGrid},
          &F::orgate, &F::or1SpeedButton, &F::or2SpeedButton},
-        {"xor", "Xor (исключающее или)", {688, 16}, Gate::Xor, &pictures::xorPicture, "a xor b",
+        {"xor", "Xor (исключающее или)", "исключающее ИЛИ", {688, 16}, Gate::Xor, &pictures::xorPicture, "a xor b",
          {&F::xorGroupBox, &F::xorImage, &F::xorEdit, &F::xorStringGrid},
          &F::xorgate, &F::xor1SpeedButton, &F::xor2SpeedButton},
-        {"nand", "Nand (не и)", {16, 536}, Gate::Nand, &pictures::nandPicture, "a nand b",
+        {"nand", "Nand (не и)", "И-НЕ", {16, 536}, Gate::Nand, &pictures::nandPicture, "a nand b",
          {&F::nandGroupBox, &F::nandImage, &F::nandEdit, &F::nandStringGrid},
          &F::nandgate, &F::nand1SpeedButton, &F::nand2SpeedButton},
-        {"nor", "Nor (не или)", {352, 536}, Gate::Nor, &pictures::norPicture, "a nor b",
+        {"nor", "Nor (не или)", "ИЛИ-НЕ", {352, 536}, Gate::Nor, &pictures::norPicture, "a nor b",
          {&F::norGroupBox, &F::norImage, &F::norEdit, &F::norStringGrid},
          &F::norgate, &F::nor1SpeedButton, &F::nor2SpeedButton},
-        {"nxor", "Nxor (не исключающее или)", {688, 536}, Gate::Nxor, &pictures::nxorPicture, "a nxor b",
+        {"nxor", "Nxor (не исключающее или)", "исключающее ИЛИ-НЕ", {688, 536}, Gate::Nxor, &pictures::nxorPicture, "a nxor b",
          {&F::nxorGroupBox, &F::nxorImage, &F::nxorEdit, &F::nxorStringGrid},
          &F::nxorgate, &F::nxor1SpeedButton, &F::nxor2SpeedButton},
-        {"not", "Not (не)", {352, 304}, Gate::Not, &pictures::notPicture, "not a",
+        {"not", "Not (не)", "НЕ", {352, 304}, Gate::Not, &pictures::notPicture, "not a",
          {&F::notGroupBox, &F::notImage, &F::notEdit, &F::notStringGrid},
          &F::notgate, &F::not1SpeedButton},
     };

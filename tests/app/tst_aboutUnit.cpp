@@ -1,5 +1,6 @@
 // The About window: its controls, texts, fonts and sizes, its icon blended over the
 // window's background, and nothing in it that takes the keyboard focus.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -46,6 +47,16 @@ private slots:
         QVERIFY(!(aboutForm->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(aboutForm->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
         QVERIFY(!aboutForm->windowIcon().isNull());
+    }
+
+    // A screen reader takes the window for a dialog and names its picture.
+    void spoken()
+    {
+        QCOMPARE(QAccessible::queryAccessibleInterface(aboutForm)->role(), QAccessible::Dialog);
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(control("Image1"));
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), "Значок программы");
+        QVERIFY(!picture->text(QAccessible::Description).isEmpty());
     }
 
     void controls_data()

@@ -1,5 +1,6 @@
 // The launcher: its window, its six buttons, focus and tab order, the help button
 // opening the About window, and closing it ending the event loop.
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +91,20 @@ private slots:
         QCOMPARE(mainForm->aboutBitBtn->icon().pixmap(16).toImage(), helpGlyphImage(16));
         QCOMPARE(mainForm->aboutBitBtn->font().pixelSize(), 15);
         QCOMPARE(button("gatesButton")->font(), QApplication::font(button("gatesButton")));
+    }
+
+    // A screen reader names the help button by what it opens; the launcher is a frame.
+    void spoken()
+    {
+        QAccessibleInterface* help = QAccessible::queryAccessibleInterface(mainForm->aboutBitBtn);
+        QCOMPARE(help->text(QAccessible::Name), "О программе");
+        QCOMPARE(QAccessible::queryAccessibleInterface(button("gatesButton"))->text(QAccessible::Name), "Вентили");
+        QCOMPARE(QAccessible::queryAccessibleInterface(mainForm)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(mainForm)->text(QAccessible::Name), "Кварбит");
+        // Qt's own texts in Russian, as the rest.
+        QAccessibleActionInterface* actions = help->actionInterface();
+        QCOMPARE(actions->localizedActionName(QAccessibleActionInterface::pressAction()), "Нажать");
+        QCOMPARE(actions->localizedActionDescription(QAccessibleActionInterface::toggleAction()), "Сменить состояние");
     }
 
     void focusStartsOnGatesButtonAndTabFollowsTheTable()

@@ -4,6 +4,7 @@
 # the files an installed Kvarbit needs, with programs that run from there.
 # Usage: debianPackage.sh BUILD_DIR APPLICATION_ID
 set -euo pipefail
+source "$(dirname "$0")/installedFiles.sh"
 build=$1 id=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -25,17 +26,8 @@ for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-dejavu-core fonts-
 done
 
 dpkg-deb -x "$deb" "$work/root"
-expected="/usr/bin/kvarbit
-/usr/bin/kvarbit-pictures
-/usr/share/applications/$id.desktop
-/usr/share/doc/kvarbit/changelog.gz
-/usr/share/doc/kvarbit/copyright
-$(for size in 128 16 22 24 256 32 48 64; do echo "/usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done)
-/usr/share/icons/hicolor/scalable/apps/$id.svg
-/usr/share/man/man1/kvarbit-pictures.1.gz
-/usr/share/man/man1/kvarbit.1.gz
-/usr/share/metainfo/$id.metainfo.xml"
-actual=$(cd "$work/root" && find . ! -type d | sed 's/^\.//' | LC_ALL=C sort)
+expected=$(installed_files /usr "$id")
+actual=$(files_under "$work/root" "")
 if [ "$actual" != "$expected" ]; then
     fail "the package's files differ from the expected ones:"
     diff <(echo "$expected") <(echo "$actual") || true

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under strace on a real X server, through a session over every window:
-# it opens no file but the system's libraries, fonts, locale, icon and X data, writes none,
-# reads no configuration of its own, starts no other program and opens no socket but its
-# connection to the X server.
+# it opens no file but the system's libraries, fonts, locale, icon, X data and Qt's
+# translations, writes none, reads no configuration of its own, starts no other program and
+# opens no socket but its connection to the X server.
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/../e2e/windowList.sh"
 source "$(dirname "$0")/session.sh"
@@ -31,6 +31,8 @@ allowed+="|^(/usr/share/locale|/usr/share/X11/locale|/usr/share/i18n|/usr/share/
 allowed+="|^(/usr/share/icons|/usr/share/pixmaps|$home/\.icons|$home/\.local/share/icons)(/|\$)" # icons, cursors
 # The X display's resources, keyboard data and compose sequences.
 allowed+="|^/usr/share/X11/|^$home/(\.Xdefaults|\.Xdefaults-[^/]*|\.Xauthority|\.XCompose|\.config/XCompose)\$"
+# Qt's own texts in Russian.
+allowed+="|^/usr/share/qt6/translations/"
 # Qt's own logging rules, read by every Qt program.
 allowed+="|^(/usr/share/qt6/qtlogging\.ini|/etc/xdg/QtProject/qtlogging\.ini|$home/\.config/QtProject/qtlogging\.ini)\$"
 allowed+="|^(/proc/self/|/proc/[0-9]+/|/sys/devices/system/cpu/)|^(/dev/null|/dev/urandom)\$"

@@ -2,13 +2,15 @@
 // windows opened from the launcher's buttons, closed, minimised, restored and moved; left,
 // right and middle clicks, double clicks and presses dragged off their control (and back)
 // anywhere in a window; keys typed into whatever has the focus, the trigger's push buttons
-// and the truth tables and value boxes above all. After every event, and between the press
-// and the release of a gesture, every window is compared with the walk's own model of it.
+// and the truth tables and value boxes above all; and what a screen reader does, the buttons'
+// accessible actions and the inputs' accessible values. After every event, and between the
+// press and the release of a gesture, every window is compared with the walk's own model of it.
 //
 // KVARBIT_WALK_EVENTS sets the number of events (100,000 by default), KVARBIT_WALK_SEED the
 // seed (by default a new one each run); a failure prints both, to replay it, and the events
 // that led to it. KVARBIT_WALK_LOG=1 prints every event as it is sent.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -84,6 +86,7 @@ private:
     void mouseGesture(WindowModel& m);
     void keys(WindowModel& m);
     void typeInto(WindowModel& m);
+    void accessibleAction(WindowModel& m);
     void byHand(const QString& what, WindowModel& m, const std::function<void()>& act,
                 const std::function<void()>& tell);
 
@@ -136,7 +139,7 @@ bool Walk::step()
 {
     ++count_;
     WindowModel* m = nullptr;
-    switch (chance({50, 12, 6, 8, 5, 5, 4})) {
+    switch (chance({50, 12, 6, 8, 5, 5, 4, 4})) {
     case 0: break;
     case 1:
         // The trigger's push buttons are what the keyboard is for; favour its window.
@@ -168,6 +171,10 @@ bool Walk::step()
             byHand(QStringLiteral("move to (%1, %2)").arg(to.x()).arg(to.y()), *m,
                    [m, to] { m->window()->move(to); }, [m, to] { m->moved(to); });
         }
+        break;
+    case 7:
+        if ((m = pick([](const WindowModel& w) { return w.reachable(); })))
+            accessibleAction(*m);
         break;
     }
     if (!m) {
@@ -363,6 +370,45 @@ void Walk::typeInto(WindowModel& m)
         QTest::keyClick(focus, Qt::Key_Return);
     sent(QStringLiteral("typed \"%1\"%2 into %3/%4")
              .arg(text, enter ? " and Enter" : "", m.name(), focus->objectName()));
+}
+
+void Walk::accessibleAction(WindowModel& m)
+{
+    QList<QAbstractButton*> buttons;
+    for (QWidget* w : targets(m.window()))
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            buttons << button;
+    if (buttons.isEmpty()) // the About window
+        return mouseGesture(m);
+    QAbstractButton* button = buttons[random_.bounded(int(buttons.size()))];
+    const QString where = m.name() + '/' + button->objectName();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+
+    if (auto* input = qobject_cast<widgets::ToggleInput*>(button); input && random_.bounded(3) == 0) {
+        const bool down = random_.bounded(2);
+        const bool flips = down != input->isChecked(); // as the model has it, or the last check failed
+        accessible->valueInterface()->setCurrentValue(int(down));
+        if (flips)
+            completedClick(m, button->objectName());
+        sent(QStringLiteral("accessible value %1 set on %2").arg(int(down)).arg(where));
+        return;
+    }
+    // A push button's Press is Qt's animated click: the button shows pushed in and is
+    // clicked 100 ms later, so the walk waits for it; one in eight, or that wait would
+    // take most of the walk's time. Otherwise the button takes the focus.
+    QStringList actions = accessible->actionInterface()->actionNames();
+    if (actions.size() > 1 && random_.bounded(8) != 0)
+        actions.removeAll(QAccessibleActionInterface::pressAction());
+    const QString action = actions[random_.bounded(int(actions.size()))];
+    accessible->actionInterface()->doAction(action);
+    if (action == QAccessibleActionInterface::toggleAction())
+        completedClick(m, button->objectName());
+    if (action == QAccessibleActionInterface::pressAction()) {
+        if (!QTest::qWaitFor([button] { return !button->isDown(); }))
+            differences_ << where + ": the Press action clicked nothing within 5 s";
+        completedClick(m, button->objectName());
+    }
+    sent(QStringLiteral("accessible action %1 on %2").arg(action, where));
 }
 
 bool Walk::sent(const QString& event)

@@ -1,5 +1,6 @@
 // A circuit window assembled from a layout table with every control kind: naming, binding,
 // placement, stacking, handlers, Tab order and the frame's placement on the desktop.
+#include <QAccessible>
 #include <QPainter>
 #include <QTest>
 
@@ -54,8 +55,10 @@ TtestForm::TtestForm() : CircuitWindow("Проба", {900, 430})
                     {"1", "1", "0", "1"}}},
          &F::testStringGrid},
         {"Panel1", Kind::diagramPanel, form, 32, 16, 448, 248, {}, &F::Panel1},
-        {"Label1", Kind::label, "Panel1", 360, 16, 65, 18, {.caption = "Сумма (S)"}, &F::Label1},
-        {"testxorEdit", Kind::framelessValueBox, "Panel1", 377, 36, 32, 22, {}, &F::testxorEdit},
+        {"Label1", Kind::label, "Panel1", 360, 16, 65, 18,
+         {.caption = "Сумма (S)", .spoken = {.labels = "testxorEdit"}}, &F::Label1},
+        {"testxorEdit", Kind::framelessValueBox, "Panel1", 377, 36, 32, 22,
+         {.spoken = {.name = "Сумма S", .description = "Исключающее ИЛИ входов"}}, &F::testxorEdit},
         {"testImage", Kind::picture, "Panel1", 38, 17, 350, 210, {.picture = &pictures::halfadder2Picture},
          &F::testImage},
         {"testSpeedButton1", Kind::toggleInput, "Panel1", 16, 17, 32, 30, {.group = 1},
@@ -69,6 +72,7 @@ TtestForm::TtestForm() : CircuitWindow("Проба", {900, 430})
         {"testButton2", Kind::pushButton, "Panel1", 100, 200, 32, 29, {.caption = "0", .tabOrder = 0},
          &F::testButton2, {.click = &F::testButton2Click}},
         {"Label2", Kind::label, "Panel1", 356, 159, 78, 18, {.caption = "Перенос (C)"}},
+        {"Label3", Kind::label, "Panel1", 356, 141, 9, 18, {.caption = "_", .spoken = {.silent = true}}},
         {"notGroupBox", Kind::groupBox, form, 560, 16, 313, 208,
          {.caption = "Not (не)", .client = {309, 190}, .font = controlFont}, &F::notGroupBox},
         {"notImage", Kind::picture, "notGroupBox", 47, 18, 210, 65, {.picture = &pictures::notPicture}},
@@ -155,7 +159,6 @@ private slots:
         for (const auto& [name, member] : members) {
             QVERIFY2(member, qPrintable(name));
             QCOMPARE(member->objectName(), name);
-            QCOMPARE(member->accessibleName(), name);
             QCOMPARE(window.findChild<QWidget*>(name), member);
         }
         QVERIFY(window.findChild<Label*>("Label2"));
@@ -266,6 +269,74 @@ private slots:
         QCOMPARE(window.events.last(), "not sees 1");
         QCOMPARE(window.notEdit->text(), "0");
         QCOMPARE(window.not1SpeedButton->text(), "1");
+    }
+
+    // A screen reader's Toggle action is a click: the handler runs on the new state, and the
+    // input's accessible state and value follow.
+    void accessibleActionRunsTheHandler()
+    {
+        TtestForm window;
+        QAccessibleInterface* input = QAccessible::queryAccessibleInterface(window.testSpeedButton1);
+        input->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(window.events, QStringList{"a 1"});
+        QCOMPARE(window.testxorEdit->text(), "1");
+        QVERIFY(input->state().checkable && input->state().checked);
+        QCOMPARE(input->text(QAccessible::Value), "1");
+        QCOMPARE(input->valueInterface()->currentValue(), 1);
+        input->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(window.events, QStringList({"a 1", "a 0"}));
+        QCOMPARE(window.testxorEdit->text(), "0");
+        QVERIFY(!input->state().checked);
+        QCOMPARE(input->text(QAccessible::Value), "0");
+    }
+
+    // What a screen reader gets: the names and descriptions the table gives, labels tied to
+    // the controls they caption both ways, silent labels left out of their panel.
+    void spoken()
+    {
+        TtestForm window;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.testxorEdit);
+        QCOMPARE(box->text(QAccessible::Name), "Сумма S");
+        QCOMPARE(box->text(QAccessible::Description), "Исключающее ИЛИ входов");
+        QCOMPARE(box->text(QAccessible::Value), "0");
+        const auto labelledBy = box->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy[0].first->object(), window.Label1);
+        const auto captions = QAccessible::queryAccessibleInterface(window.Label1)->relations(QAccessible::Labelled);
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(captions[0].first->object(), window.testxorEdit);
+        QVERIFY(QAccessible::queryAccessibleInterface(window.testandEdit)->relations(QAccessible::Label).isEmpty());
+
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(window.Panel1);
+        QObjectList children;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            children << panel->child(i)->object();
+            QCOMPARE(panel->indexOfChild(panel->child(i)), i);
+            QCOMPARE(panel->child(i)->parent()->object(), window.Panel1);
+        }
+        const auto* silent = window.findChild<QWidget*>("Label3");
+        QVERIFY(!children.contains(silent));
+        QCOMPARE(panel->indexOfChild(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(silent))), -1);
+        QCOMPARE(children.size(), window.Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() - 1);
+    }
+
+    // The kinds whose role is not Qt's default for their base class.
+    void roles_data()
+    {
+        QTest::addColumn<QString>("name"); // empty: the window
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("window") << "" << QAccessible::Window;
+        QTest::newRow("panel") << "Panel1" << QAccessible::Pane;
+        QTest::newRow("picture") << "testImage" << QAccessible::Graphic;
+        QTest::newRow("toggle input") << "testSpeedButton1" << QAccessible::CheckBox;
+    }
+    void roles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        TtestForm window;
+        QWidget* control = name.isEmpty() ? &window : window.findChild<QWidget*>(name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), role);
     }
 
     void pushButtonHandlers()

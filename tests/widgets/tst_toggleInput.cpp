@@ -1,4 +1,6 @@
-// The toggle input: what each mouse and key sequence does to its down state and handler.
+// The toggle input: what each mouse and key sequence, and each way assistive technologies
+// have of operating it, does to its down state and handler.
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,10 +10,15 @@ using widgets::ToggleInput;
 
 namespace {
 
-enum class Gesture { leftClick, releaseOff, offAndBack, right, middle, doubleClick, space, enter };
+enum class Gesture {
+    leftClick, releaseOff, offAndBack, right, middle, doubleClick, space, enter,
+    toggleAction, pressAction, valueOne, valueZero, // through its accessible interface
+};
 
 const QPoint inside{16, 15};
 const QPoint outside{60, 15};
+
+QAccessibleInterface* accessible(ToggleInput* input) { return QAccessible::queryAccessibleInterface(input); }
 
 void perform(ToggleInput* input, Gesture gesture)
 {
@@ -38,6 +45,14 @@ void perform(ToggleInput* input, Gesture gesture)
         break;
     case Gesture::space: QTest::keyClick(input, Qt::Key_Space); break;
     case Gesture::enter: QTest::keyClick(input, Qt::Key_Return); break;
+    case Gesture::toggleAction:
+        accessible(input)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    case Gesture::pressAction:
+        accessible(input)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case Gesture::valueOne: accessible(input)->valueInterface()->setCurrentValue(1); break;
+    case Gesture::valueZero: accessible(input)->valueInterface()->setCurrentValue(0); break;
     }
 }
 
@@ -62,6 +77,15 @@ private slots:
         QTest::newRow("double click") << QList{Gesture::doubleClick} << QList{true, false};
         QTest::newRow("keys") << QList{Gesture::space, Gesture::enter} << QList<bool>{};
         QTest::newRow("right when down") << QList{Gesture::leftClick, Gesture::right} << QList{true};
+        QTest::newRow("Toggle action") << QList{Gesture::toggleAction} << QList{true};
+        QTest::newRow("Toggle action twice") << QList{Gesture::toggleAction, Gesture::toggleAction}
+                                             << QList{true, false};
+        QTest::newRow("Press action") << QList{Gesture::pressAction} << QList{true};
+        QTest::newRow("action after a click") << QList{Gesture::leftClick, Gesture::toggleAction} << QList{true, false};
+        // Setting the value it has already is no click.
+        QTest::newRow("value 1, 1, 0, 0")
+            << QList{Gesture::valueOne, Gesture::valueOne, Gesture::valueZero, Gesture::valueZero}
+            << QList{true, false};
     }
     void gesture()
     {
@@ -102,17 +126,23 @@ private slots:
         QTest::addColumn<QList<int>>("groups");       // of four inputs; the last is in another parent
         QTest::addColumn<QList<int>>("clicks");       // indexes clicked in turn
         QTest::addColumn<QList<bool>>("downAfter");
-        QTest::newRow("own groups") << QList{1, 2, 3, 1} << QList{0, 1, 2, 3} << QList{true, true, true, true};
-        QTest::newRow("same group") << QList{1, 1, 2, 1} << QList{0, 1} << QList{false, true, false, false};
-        QTest::newRow("other parent") << QList{1, 2, 3, 1} << QList{3, 0} << QList{true, false, false, true};
-        QTest::newRow("all up") << QList{1, 1, 2, 1} << QList{0, 0} << QList{false, false, false, false};
-        QTest::newRow("no group") << QList{0, 0, 0, 0} << QList{0, 1} << QList{true, true, false, false};
+        QTest::addColumn<Gesture>("gesture"); // each click is one
+        const Gesture click = Gesture::leftClick;
+        QTest::newRow("own groups") << QList{1, 2, 3, 1} << QList{0, 1, 2, 3} << QList{true, true, true, true} << click;
+        QTest::newRow("same group") << QList{1, 1, 2, 1} << QList{0, 1} << QList{false, true, false, false} << click;
+        QTest::newRow("other parent") << QList{1, 2, 3, 1} << QList{3, 0} << QList{true, false, false, true} << click;
+        QTest::newRow("all up") << QList{1, 1, 2, 1} << QList{0, 0} << QList{false, false, false, false} << click;
+        QTest::newRow("no group") << QList{0, 0, 0, 0} << QList{0, 1} << QList{true, true, false, false} << click;
+        QTest::newRow("same group, Toggle action")
+            << QList{1, 1, 2, 1} << QList{0, 1} << QList{false, true, false, false}
+                                                   << Gesture::toggleAction;
     }
     void groupRule()
     {
         QFETCH(QList<int>, groups);
         QFETCH(QList<int>, clicks);
         QFETCH(QList<bool>, downAfter);
+        QFETCH(Gesture, gesture);
         QWidget parent, otherParent;
         QList<ToggleInput*> inputs;
         for (int i = 0; i < 4; ++i) {
@@ -128,7 +158,7 @@ private slots:
                         othersDownInHandler << other->isChecked();
             });
         for (int index : clicks)
-            QTest::mouseClick(inputs[index], Qt::LeftButton, {}, inside);
+            perform(inputs[index], gesture);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(inputs[i]->isChecked(), downAfter[i]);
         QVERIFY(!othersDownInHandler.contains(true));
@@ -145,6 +175,9 @@ private slots:
         QCOMPARE(input->font().family(), "DejaVu Serif");
         QCOMPARE(input->font().pixelSize(), 18);
         QCOMPARE(QFontInfo(input->font()).pixelSize(), 18);
+        // Assistive technologies may toggle it, not focus it.
+        QCOMPARE(accessible(input)->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::toggleAction()});
     }
 };
 

@@ -1,0 +1,422 @@
+#!/usr/bin/python3
+"""Kvarbit as a screen reader sees it, through AT-SPI.
+
+Run on an X server with the accessibility bus running (screenReader.sh). Starts the program,
+opens every circuit window by the Press action of its launcher button, checks each window's
+tree against the tables below (role, name and value of every input, value box and truth
+table; the labels and what they caption), then operates every input by its accessible action
+through the whole truth table: after each action every box's text must be the table's row,
+and a text-changed event must arrive from each box that changed. A failure prints the tree.
+
+    screenReader.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT = float(os.environ.get("E2E_WAIT_SECONDS", "20"))  # for anything the program does
+
+
+class Failure(Exception):
+    pass
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, condition, seconds=WAIT):
+    """The condition's first true value, checked until the deadline; the events meanwhile are taken in."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {seconds:g} s")
+        time.sleep(0.02)
+
+
+# --- What the tree holds -----------------------------------------------------------------
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def states(node):
+    return node.getState()
+
+
+def value_of(node):
+    """What a screen reader reads as the control's value: an input's value, a box's text,
+    a table's column headers."""
+    role = node.getRole()
+    if role == pyatspi.ROLE_TABLE:
+        table = node.queryTable()
+        return " | ".join(table.getColumnDescription(c) or table.getColumnHeader(c).name
+                          for c in range(table.nColumns))
+    if "Value" in pyatspi.listInterfaces(node):
+        return f"{node.queryValue().currentValue:g}"
+    if "Text" in pyatspi.listInterfaces(node):
+        return node.queryText().getText(0, -1)
+    return None
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def describe(node, depth=0):
+    line = f"{'  ' * depth}{node.getRoleName()} \"{node.name}\""
+    value = value_of(node)
+    if value is not None:
+        line += f" = {value!r}"
+    if states(node).contains(pyatspi.STATE_CHECKED):
+        line += " [checked]"
+    if node.description:
+        line += f" ({node.description})"
+    if labelled_by(node):
+        line += f" labelled by {labelled_by(node)}"
+    lines = [line]
+    if node.getRole() != pyatspi.ROLE_TABLE:
+        for child in children(node):
+            lines += describe(child, depth + 1)
+    return lines
+
+
+def controls(window):
+    """Every control below the window, keyed by its name, within its named panel if any:
+    "Элемент И/Вход a". Tables are not entered."""
+    found = {}
+
+    def walk(node, scope):
+        for child in children(node):
+            key = f"{scope}/{child.name}" if scope else child.name
+            if child.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER) and not child.name:
+                walk(child, scope)
+                continue
+            if key in found:
+                raise Failure(f"two controls are called {key!r}")
+            found[key] = child
+            if child.getRole() != pyatspi.ROLE_TABLE:
+                walk(child, key if child.getRole() == pyatspi.ROLE_PANEL else scope)
+
+    walk(window, "")
+    return found
+
+
+# --- The windows as a screen reader must find them -----------------------------------------
+
+# Qt 6.4 gives a group box the role panel, naming its controls by its caption.
+INPUT, PUSH, BOX, TABLE, PICTURE, LABEL, GROUP = (
+    "check box", "push button", "text", "table", "image", "label", "panel")
+
+
+class Window:
+    """A window opened by a launcher button: its role, and every control with its role, its
+    value at creation (None: none is read) and, for a box or input, the label captioning it."""
+
+    def __init__(self, button, title, role="frame"):
+        self.button, self.title, self.role = button, title, role
+        self.expected = {}  # key: (role, value, labelled by)
+        self.circuits = []
+
+    def add(self, key, role, value=None, label=None):
+        self.expected[key] = (role, value, [label] if label else [])
+
+
+class Circuit:
+    """Inputs and boxes by key, each with the truth table column it stands for."""
+
+    def __init__(self, table, inputs, boxes):
+        self.table, self.inputs, self.boxes = table, inputs, boxes
+
+
+GATES = [  # the gate as the program names it, its table's last title, its output at creation
+    ("И", "a and b", "0"), ("ИЛИ", "a or b", "0"), ("исключающее ИЛИ", "a xor b", "0"),
+    ("И-НЕ", "a nand b", "1"), ("ИЛИ-НЕ", "a nor b", "1"), ("исключающее ИЛИ-НЕ", "a nxor b", "1"),
+    ("НЕ", "not a", "1"),
+]
+
+
+def gates_window():
+    w = Window("Вентили", "Логические вентили")
+    for gate, result, start in GATES:
+        g = f"Элемент {gate}"
+        inputs = ["a"] if gate == "НЕ" else ["a", "b"]
+        w.add(g, GROUP)
+        w.add(f"{g}/Схема: элемент {gate}", PICTURE)
+        for name in inputs:
+            w.add(f"{g}/Вход {name}", INPUT, "0", g)
+        w.add(f"{g}/Выход {gate}", BOX, start, g)
+        table = f"{g}/Таблица истинности: элемент {gate}"
+        w.add(table, TABLE, " | ".join(inputs + [result]))
+        w.circuits.append(Circuit(table, {f"{g}/Вход {n}": i for i, n in enumerate(inputs)},
+                                  {f"{g}/Выход {gate}": len(inputs)}))
+    return w
+
+
+def labelled(w, label, box, role, value):
+    """A box or input with the label that captions it."""
+    w.add(box, role, value, label)
+    w.add(label, LABEL)
+
+
+def halfadder1_window():
+    w = Window("Полусумматор v.1", "Полусумматор (2And + Or + Not)")
+    w.add("Схема полусумматора", PICTURE)
+    w.add("Вход a", INPUT, "0")
+    w.add("Вход b", INPUT, "0")
+    labelled(w, "Сумма (S)", "Сумма S", BOX, "0")
+    labelled(w, "Перенос (C)", "Перенос C", BOX, "0")
+    labelled(w, "d", "Промежуточный сигнал d", BOX, "0")
+    labelled(w, "C", "Промежуточный сигнал C", BOX, "0")
+    labelled(w, "e", "Промежуточный сигнал e", BOX, "1")
+    table = "Таблица истинности: полусумматор"
+    w.add(table, TABLE, "a | b | d = a or b | C = a and b | e = not C | S = d and e")
+    w.circuits.append(Circuit(table, {"Вход a": 0, "Вход b": 1},
+                              {"Промежуточный сигнал d": 2, "Промежуточный сигнал C": 3, "Перенос C": 3,
+                               "Промежуточный сигнал e": 4, "Сумма S": 5}))
+    return w
+
+
+def halfadder2_window():
+    w = Window("Полусумматор v.2", "Полусумматор (Xor + And)")
+    w.add("Схема полусумматора", PICTURE)
+    w.add("Вход a", INPUT, "0")
+    w.add("Вход b", INPUT, "0")
+    labelled(w, "Сумма (S)", "Сумма S", BOX, "0")
+    labelled(w, "Перенос (C)", "Перенос C", BOX, "0")
+    table = "Таблица истинности: полусумматор"
+    w.add(table, TABLE, "a | b | S = a xor b | C = a and b")
+    w.circuits.append(Circuit(table, {"Вход a": 0, "Вход b": 1}, {"Сумма S": 2, "Перенос C": 3}))
+    return w
+
+
+def adder_window():
+    w = Window("Сумматор", "Сумматор (2Xor + 2And + Or)")
+    w.add("Схема сумматора", PICTURE)
+    labelled(w, "a", "Вход a", INPUT, "0")
+    labelled(w, "b", "Вход b", INPUT, "0")
+    labelled(w, "C1", "Перенос C1", INPUT, "0")
+    labelled(w, "Сумма (S)", "Сумма S", BOX, "0")
+    labelled(w, "Перенос (C2)", "Перенос C2", BOX, "0")
+    labelled(w, "d", "Промежуточный сигнал d", BOX, "0")
+    labelled(w, "e", "Промежуточный сигнал e", BOX, "0")
+    labelled(w, "f", "Промежуточный сигнал f", BOX, "0")
+    table = "Таблица истинности: сумматор"
+    w.add(table, TABLE, "a | b | C1 | d = a xor b | S = C1 xor d | e = a and b | f = C1 and d | C2 = e or f")
+    w.circuits.append(Circuit(table, {"Вход a": 0, "Вход b": 1, "Перенос C1": 2},
+                              {"Промежуточный сигнал d": 3, "Сумма S": 4, "Промежуточный сигнал e": 5,
+                               "Промежуточный сигнал f": 6, "Перенос C2": 7}))
+    return w
+
+
+# The latch's boxes, each showing Q (True) or not Q (False).
+TRIGGER_BOXES = {"Q": True, "не Q": False, "Q на выходе нижнего элемента": True,
+                 "не Q на выходе верхнего элемента": False, "Q на входе верхнего элемента": True,
+                 "не Q на входе нижнего элемента": False}
+
+
+def trigger_window():
+    w = Window("Триггер", "Триггер (2Nor)")
+    w.add("Схема триггера", PICTURE)
+    labelled(w, "Set", "Вход Set", PUSH, None)
+    labelled(w, "Reset", "Вход Reset", PUSH, None)
+    for box, q in TRIGGER_BOXES.items():
+        w.add(box, BOX, "0" if q else "1")  # the Reset state at creation
+    return w
+
+
+WINDOWS = [gates_window(), halfadder1_window(), halfadder2_window(), adder_window(), trigger_window()]
+
+
+# --- Checks ---------------------------------------------------------------------------------
+
+class Events:
+    """The text-changed events that arrive, by the name of the control that sent them."""
+
+    def __init__(self, log_all):
+        self.inserted = []  # (name, text) of every text inserted since the last action
+        self.expected = set()  # the names of the boxes the last action changed
+        self.changed = 0  # boxes seen changing, each with its event
+        pyatspi.Registry.registerEventListener(self.on_text, "object:text-changed")
+        if log_all:
+            pyatspi.Registry.registerEventListener(self.on_any, "object", "window")
+
+    def on_text(self, event):
+        if event.type.endswith(":insert"):
+            self.inserted.append((event.source.name, event.any_data))
+
+    def on_any(self, event):
+        print(f"  event {event.type} from {event.source.getRoleName()} \"{event.source.name}\" "
+              f"detail {event.detail1}, {event.detail2}, data {event.any_data!r}")
+
+
+def check_tree(frame, window):
+    problems = []
+    if frame.getRoleName() != window.role:
+        problems.append(f"the window is a {frame.getRoleName()}, not a {window.role}")
+    found = controls(frame)
+    for key, (role, value, labels) in window.expected.items():
+        node = found.get(key)
+        if node is None:
+            problems.append(f"no control {key!r}")
+            continue
+        if node.getRoleName() != role:
+            problems.append(f"{key}: a {node.getRoleName()}, not a {role}")
+        if value is not None and value_of(node) != value:
+            problems.append(f"{key}: value {value_of(node)!r}, not {value!r}")
+        if role in (INPUT, PUSH, BOX) and labelled_by(node) != labels:
+            problems.append(f"{key}: labelled by {labelled_by(node)}, not {labels}")
+    for key, node in found.items():
+        if key not in window.expected:
+            problems.append(f"a control not in the table: {node.getRoleName()} {key!r}")
+    return problems
+
+
+def action(node, name):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if name not in names:
+        raise Failure(f"{node.name}: no action {name}, only {names}")
+    actions.doAction(names.index(name))
+
+
+def truth_table(node):
+    table = node.queryTable()
+    return [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)] for r in range(table.nRows)]
+
+
+def texts(nodes):
+    return {key: node.queryText().getText(0, -1) for key, node in nodes.items()}
+
+
+def operate(title, found, boxes, events, operation, done):
+    """Runs one operation (an accessible action) and waits until done() holds, then until a
+    text-changed event has come from each box whose text changed; from no other box may one
+    come, then or before the next operation."""
+    stray = [event for event in events.inserted if event[0] not in events.expected]
+    if stray:
+        raise Failure(f"{title}: text-changed events from boxes that did not change: {stray}")
+    before = texts(boxes)
+    events.inserted.clear()
+    operation()
+    wait_for(f"{title}: the action's effect", done)
+    changed = {found[key].name: text for key, text in texts(boxes).items() if text != before[key]}
+    events.expected = set(changed)
+    for name, text in changed.items():
+        wait_for(f"{title}: a text-changed event from {name!r} with {text!r}",
+                 lambda: (name, text) in events.inserted)
+    events.changed += len(changed)
+    stray = [event for event in events.inserted if event[0] not in changed]
+    if stray:
+        raise Failure(f"{title}: text-changed events from boxes that did not change: {stray}")
+
+
+def walk_truth_table(title, found, circuit, events):
+    """Every row of the circuit's truth table in turn, each input set by its Toggle action."""
+    boxes = {key: found[key] for key in circuit.boxes}
+    for row in truth_table(found[circuit.table]):
+        for key, column in circuit.inputs.items():
+            node = found[key]
+            if value_of(node) != row[column]:
+                operate(title, found, boxes, events, lambda: action(node, "Toggle"),
+                        lambda: value_of(node) == row[column])
+        for key, column in circuit.inputs.items():
+            checked = states(found[key]).contains(pyatspi.STATE_CHECKED)
+            if value_of(found[key]) != row[column] or checked != (row[column] == "1"):
+                raise Failure(f"{title}: {key} reads {value_of(found[key])!r}, checked {checked}, in the row {row}")
+        shown = texts(boxes)
+        for key, column in circuit.boxes.items():
+            if shown[key] != row[column]:
+                raise Failure(f"{title}: {key} shows {shown[key]!r}, not {row[column]!r}, in the row {row}")
+
+
+def walk_latch(title, found, events):
+    """Set, Set again, Reset, Reset again by the push buttons' Press action: the boxes show
+    the latched state, Q = 1 after Set and Q = 0 after Reset."""
+    boxes = {key: found[key] for key in TRIGGER_BOXES}
+    for button, q in [("Вход Set", True), ("Вход Set", True), ("Вход Reset", False), ("Вход Reset", False)]:
+        expected = {key: "1" if is_q == q else "0" for key, is_q in TRIGGER_BOXES.items()}
+        operate(title, found, boxes, events, lambda: action(found[button], "Press"),
+                lambda: texts(boxes) == expected)
+
+
+# --- The program ------------------------------------------------------------------------------
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def shown_window(app, title):
+    for window in children(app):
+        if window.name == title and states(window).contains(pyatspi.STATE_SHOWING):
+            return window
+    return None
+
+
+def open_window(app, launcher, button, title):
+    """Presses a launcher button by its accessible action; the window it opens."""
+    action(controls(launcher)[button], "Press")
+    return wait_for(f"the window {title!r} shown", lambda: shown_window(app, title))
+
+
+def main(program):
+    events = Events(log_all=bool(os.environ.get("KVARBIT_A11Y_LOG_EVENTS")))
+    # Listening before the program starts: it learns of the listeners as it joins the bus.
+    process = subprocess.Popen([program])
+    frame = None
+    try:
+        app = wait_for("the program on the accessibility bus", lambda: application(process.pid))
+        frame = launcher = wait_for("the launcher shown", lambda: shown_window(app, "Кварбит"))
+        buttons = controls(launcher)
+        names = [w.button for w in WINDOWS] + ["О программе"]
+        if launcher.getRoleName() != "frame" or sorted(buttons) != sorted(names) \
+                or any(b.getRoleName() != PUSH for b in buttons.values()):
+            raise Failure(f"the launcher: expected a frame with the push buttons {names}")
+        for window in WINDOWS:
+            frame = open_window(app, launcher, window.button, window.title)
+            problems = check_tree(frame, window)
+            if problems:
+                raise Failure(f"{window.title}:\n  " + "\n  ".join(problems))
+            found = controls(frame)
+            events.inserted.clear()  # the texts the boxes were made with
+            for circuit in window.circuits:
+                walk_truth_table(window.title, found, circuit, events)
+            if window.title.startswith("Триггер"):
+                walk_latch(window.title, found, events)
+            print(f"ok   {window.title}: {len(found)} controls as in the table, every row reached")
+        frame = open_window(app, launcher, "О программе", "О программе")
+        if frame.getRoleName() != "dialog" or "Значок программы" not in controls(frame):
+            raise Failure("the About window: expected a dialog with the picture \"Значок программы\"")
+        print(f"ok   every changed box sent its text-changed event ({events.changed} changes)")
+        return 0
+    except Failure as failure:
+        print(f"FAIL {failure}")
+        if frame is not None:
+            print("The window's tree as a screen reader sees it:")
+            print("\n".join(describe(frame)))
+        return 1
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

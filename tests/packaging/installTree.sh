@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix: exactly the files of an installed Kvarbit, and a
+# program that runs from there on a real X server, its launcher of the window class that the
+# installed desktop entry names, so that the desktop matches the window to the entry.
+# Usage: installTree.sh BUILD_DIR APPLICATION_ID
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/installedFiles.sh"
+build=$1 id=$2
+prefix="$E2E_WORK/prefix"
+
+cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log"
+expect_eq "installed files" "$(files_under "$prefix" "")" "$(installed_files "" "$id")"
+
+start_x 1280 800
+start_program "$prefix/bin/kvarbit"
+launcher=$(wait_mapped "Кварбит")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+expect_eq "launcher's window class" "$(xprop -id "$launcher" WM_CLASS)" "WM_CLASS(STRING) = \"kvarbit\", \"$wm_class\""
+
+close_window "$launcher"
+status=$(wait_program_exit 2000) || status="still running 2 s after the close key"
+expect_eq "exit status once the launcher is closed" "$status" "0"
+
+mkdir "$E2E_WORK/pictures"
+"$prefix/bin/kvarbit-pictures" "$E2E_WORK/pictures"
+expect_eq "pictures written by the installed kvarbit-pictures" "$(ls "$E2E_WORK/pictures" | wc -l)" "11"
+
+finish
