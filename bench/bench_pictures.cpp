@@ -3,7 +3,10 @@
 //   screenImage/allPictures/ratio:<r>  what the screen pays in all: each picture drawn once
 //                                      and kept, so it is measured once (a second pass
 //                                      would only look the images up);
-//   exportImage/<picture>/scale:<s>  one picture drawn for a file.
+//   exportImage/<picture>/scale:<s>  one picture drawn for a file;
+//   pictureFile/allPictures/format:<f> every picture's whole file made in memory, as
+//                                      kvarbit-pictures writes it (PNG at scale 1), and
+//                                      the bytes of all of them.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -12,6 +15,7 @@
 
 #include "freshProcess.h"
 #include "pictures/circuitPictures.h"
+#include "pictures/exportFiles.h"
 #include "pictures/render.h"
 
 using namespace pictures;
@@ -49,6 +53,17 @@ void exportOne(benchmark::State& state, const Picture* picture, int scale)
         benchmark::DoNotOptimize(exportImage(*picture, scale));
 }
 
+void filesOfAll(benchmark::State& state, FileFormat format)
+{
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const auto& [name, picture] : allPictures)
+            bytes += pictureFile(*picture, QString::fromLatin1(name), format, 1).size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
 const bool registered = [] {
     // First, while the process has drawn no more than the launcher has: the pictures'
     // first drawing gets fresh memory from the system, as it does in the program.
@@ -68,6 +83,10 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(nameOf("exportImage", name, "scale", scale).c_str(),
                                          exportOne, picture, scale)
                 ->Unit(benchmark::kMicrosecond);
+    for (const FileFormat format : {FileFormat::png, FileFormat::svg, FileFormat::pdf})
+        benchmark::RegisterBenchmark(("pictureFile/allPictures/format:" + pictures::nameOf(format).toStdString()).c_str(),
+                                     filesOfAll, format)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
