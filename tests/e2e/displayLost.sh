@@ -7,6 +7,10 @@ source "$(dirname "$0")/windowList.sh"
 load_window_list "$2"
 
 start_x 1920 1080
+# Qt ends the program by exit() from inside its event processing, so what fontconfig holds for
+# the live windows is never given back; in a sanitizer build the leak check would report that
+# as the program's, and add its report to the one line this test reads.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 start_program "$1"
 launcher=$(wait_mapped "Кварбит")
 open_listed_window "$launcher" trigger
