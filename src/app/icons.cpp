@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QLinearGradient>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -44,7 +45,8 @@ QImage drawnImage(Drawing draw, int pixels)
 }
 
 // Draws the picture afresh for every size and device pixel ratio asked, so no size of it is
-// ever a scaled bitmap.
+// ever a scaled bitmap. Each drawing is kept: Qt hands a window's icon to the window manager
+// twice as it makes the window, every size each time, and a button repaints its icon often.
 class DrawnIconEngine final : public QIconEngine {
 public:
     explicit DrawnIconEngine(Drawing draw)
@@ -66,8 +68,12 @@ public:
     // QIcon asks for the size in device pixels.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        QPixmap pixmap = QPixmap::fromImage(drawnImage(draw_, qMin(size.width(), size.height())));
-        pixmap.setDevicePixelRatio(scale);
+        const int pixels = qMin(size.width(), size.height());
+        QPixmap& pixmap = drawn_[{pixels, scale}];
+        if (pixmap.isNull()) {
+            pixmap = QPixmap::fromImage(drawnImage(draw_, pixels));
+            pixmap.setDevicePixelRatio(scale);
+        }
         return pixmap;
     }
 
@@ -80,6 +86,7 @@ public:
 
 private:
     Drawing draw_;
+    QMap<std::pair<int, qreal>, QPixmap> drawn_; // by pixels and device pixel ratio
 };
 
 } // namespace

@@ -165,6 +165,25 @@ private slots:
         drawn.setDevicePixelRatio(1);
         QCOMPARE(drawn, icon ? programIconImage(pixels) : helpGlyphImage(pixels));
     }
+
+    // One icon asked again and again, as the window manager's and a button's are: each answer is
+    // the drawing for that size at that ratio, also where two askings come to the same pixels.
+    void oneIconAskedForManySizes()
+    {
+        const QIcon icon = programIcon();
+        const struct {
+            int size;
+            qreal ratio;
+        } asked[] = {{32, 1}, {16, 2}, {32, 1}, {16, 2}, {16, 1}, {48, 1.5}, {16, 1}};
+        for (const auto& [size, ratio] : asked) {
+            const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+            const QString where = QStringLiteral("%1 at %2").arg(size).arg(ratio);
+            QVERIFY2(pixmap.devicePixelRatio() == ratio, qPrintable(where));
+            QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(1);
+            QVERIFY2(drawn == programIconImage(qRound(size * ratio)), qPrintable(where));
+        }
+    }
 };
 
 QTEST_MAIN(TestIcons)
