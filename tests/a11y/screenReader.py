@@ -176,13 +176,20 @@ def labelled(w, label, box, role, value):
     w.add(label, LABEL)
 
 
-def halfadder1_window():
-    w = Window("Полусумматор v.1", "Полусумматор (2And + Or + Not)")
+def half_adder_window(button, title):
+    """What both half adders show alike: the picture, the inputs a and b, and the boxes of
+    the sum S and the carry C with their labels."""
+    w = Window(button, title)
     w.add("Схема полусумматора", PICTURE)
     w.add("Вход a", INPUT, "0")
     w.add("Вход b", INPUT, "0")
     labelled(w, "Сумма (S)", "Сумма S", BOX, "0")
     labelled(w, "Перенос (C)", "Перенос C", BOX, "0")
+    return w
+
+
+def halfadder1_window():
+    w = half_adder_window("Полусумматор v.1", "Полусумматор (2And + Or + Not)")
     labelled(w, "d", "Промежуточный сигнал d", BOX, "0")
     labelled(w, "C", "Промежуточный сигнал C", BOX, "0")
     labelled(w, "e", "Промежуточный сигнал e", BOX, "1")
@@ -195,12 +202,7 @@ def halfadder1_window():
 
 
 def halfadder2_window():
-    w = Window("Полусумматор v.2", "Полусумматор (Xor + And)")
-    w.add("Схема полусумматора", PICTURE)
-    w.add("Вход a", INPUT, "0")
-    w.add("Вход b", INPUT, "0")
-    labelled(w, "Сумма (S)", "Сумма S", BOX, "0")
-    labelled(w, "Перенос (C)", "Перенос C", BOX, "0")
+    w = half_adder_window("Полусумматор v.2", "Полусумматор (Xor + And)")
     table = "Таблица истинности: полусумматор"
     w.add(table, TABLE, "a | b | S = a xor b | C = a and b")
     w.circuits.append(Circuit(table, {"Вход a": 0, "Вход b": 1}, {"Сумма S": 2, "Перенос C": 3}))

@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
@@ -16,20 +14,15 @@
 #include "app/circuitWindowList.h"
 #include "app/mainUnit.h"
 #include "pictures/circuitPictures.h"
+#include "exportedFiles.h"
+#include "programRun.h"
 
 Q_DECLARE_METATYPE(std::function<std::unique_ptr<QWidget>()>)
 
 namespace {
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
-
-QString run(const QString& program, const QStringList& arguments, int* exitCode)
-{
-    QProcess process;
-    process.start(program, arguments);
-    *exitCode = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
+using testSupport::run;
 
 // The lines of every label and group box caption the window shows.
 QStringList textsOf(QWidget& window)
@@ -62,24 +55,14 @@ bool isSmallerThanAnyPicture(int width, int height)
 class TestWindowFiles : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
-    QString fileOf(const QString& name, const QString& format) const
-    {
-        return dir.filePath(format + QLatin1Char('/') + name + QLatin1Char('.') + format);
-    }
+    testSupport::ExportedFiles files;
 
 private slots:
     void initTestCase()
     {
-        for (const char* format : {"svg", "pdf"}) {
-            QVERIFY(QDir(dir.path()).mkdir(QLatin1String(format)));
-            int status = 0;
-            const QString output = run(QStringLiteral(KVARBIT_PICTURES_TOOL), {dir.filePath(QLatin1String(format)), "--windows", "--format", format}, &status);
-            QCOMPARE(output, QString());
-            QCOMPARE(status, 0);
-            QCOMPARE(QDir(dir.filePath(QLatin1String(format))).entryList(QDir::Files).size(), qsizetype(circuitWindowList().size() + 2));
-        }
+        files.write({"svg", "pdf"}, {"--windows"});
+        for (const char* format : {"svg", "pdf"})
+            QCOMPARE(QDir(files.folderOf(format)).entryList(QDir::Files).size(), qsizetype(circuitWindowList().size() + 2));
     }
 
     void keepTextAndPictures_data()
@@ -97,7 +80,7 @@ private slots:
         const std::unique_ptr<QWidget> window = make();
         const QStringList texts = textsOf(*window);
 
-        QFile svg(fileOf(name, QStringLiteral("svg")));
+        QFile svg(files.fileOf(name, QStringLiteral("svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&svg);
         xml.readNextStartElement();
@@ -116,18 +99,17 @@ private slots:
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 
-        int status = 0;
-        const QString pdfText = run(QStringLiteral("pdftotext"), {fileOf(name, QStringLiteral("pdf")), "-"}, &status);
-        QCOMPARE(status, 0);
+        const testSupport::Run pdfText = run(QStringLiteral("pdftotext"), {files.fileOf(name, QStringLiteral("pdf")), "-"});
+        QCOMPARE(pdfText.exitCode, 0);
         for (const QString& text : texts) {
             QVERIFY2(squeezed(svgText).contains(squeezed(text)), qPrintable(QStringLiteral("SVG lacks ") + text));
-            QVERIFY2(squeezed(pdfText).contains(squeezed(text)), qPrintable(QStringLiteral("PDF lacks ") + text));
+            QVERIFY2(squeezed(pdfText.output).contains(squeezed(text)), qPrintable(QStringLiteral("PDF lacks ") + text));
         }
 
-        const QString images = run(QStringLiteral("pdfimages"), {"-list", fileOf(name, QStringLiteral("pdf"))}, &status);
-        QCOMPARE(status, 0);
+        const testSupport::Run images = run(QStringLiteral("pdfimages"), {"-list", files.fileOf(name, QStringLiteral("pdf"))});
+        QCOMPARE(images.exitCode, 0);
         // Two lines of header, then per image: page, number, type, width, height, ...
-        for (const QString& line : images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2)) {
+        for (const QString& line : images.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2)) {
             const QStringList columns = line.simplified().split(QLatin1Char(' '));
             QVERIFY2(isSmallerThanAnyPicture(columns.value(3).toInt(), columns.value(4).toInt()), qPrintable(line));
         }

@@ -11,8 +11,7 @@ start_x 1920 1080
 # the live windows is never given back; in a sanitizer build the leak check would report that
 # as the program's, and add its report to the one line this test reads.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-start_program "$1"
-launcher=$(wait_mapped "Кварбит")
+start_program_at_launcher "$1"
 open_listed_window "$launcher" trigger
 pid=$(cat "$E2E_WORK/pid")
 children=$(ps -o pid= --ppid "$pid" | xargs || true)

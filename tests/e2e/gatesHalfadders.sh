@@ -6,22 +6,18 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/windowList.sh"
 load_window_list "$2"
 
-one="255 255 0"
-zero="238 242 251"
-
 start_x 1920 1080
-start_program "$1"
-launcher=$(wait_mapped "Кварбит")
+start_program_at_launcher "$1"
 
 # The client area of a group box starts 2 pixels in and 16 down, below its caption band.
 open_listed_window "$launcher" gates
-gx=$((352 + 2)) gy=$((16 + 16)) # orGroupBox's client area; xorGroupBox's lies 336 further right
+px=$((352 + 2)) py=$((16 + 16)) # orGroupBox's client area; xorGroupBox's lies 336 further right
 # orEdit and xorEdit: left 254, top 34 in their boxes.
-expect_box "orEdit at start" $((gx + 254)) $((gy + 34)) "$zero"
-# or1SpeedButton: left 22, top 16, 32 x 30.
-click_at $((wx + gx + 22 + 16)) $((wy + gy + 16 + 15))
-expect_box "orEdit after a" $((gx + 254)) $((gy + 34)) "$one"
-expect_box "xorEdit after OR's a" $((gx + 336 + 254)) $((gy + 34)) "$zero"
+expect_box "orEdit at start" $((px + 254)) $((py + 34)) "$zero"
+# or1SpeedButton (a): left 22, top 16, 32 x 30; the xor gate's box beside it stays 0.
+expect_click gates a "22 16 32 30" "
+    orEdit  254 34 1
+    xorEdit $((336 + 254)) 34 0"
 close_window "$window"
 
 # Controls inside Panel1 lie 2 pixels further in, past its sunken edge.
@@ -30,12 +26,12 @@ open_listed_window "$launcher" halfadder1
 px=26 py=18
 expect_box "half adder v1 S at start" $((px + 848)) $((py + 54)) "$zero"
 # halfadder1SpeedButton1 (a): left 16, top 16, 32 x 30.
-click_at $((wx + px + 16 + 16)) $((wy + py + 16 + 15))
-expect_box "half adder v1 d after a" $((px + 363)) $((py + 39)) "$one"
-expect_box "half adder v1 C after a" $((px + 363)) $((py + 273)) "$zero"
-expect_box "half adder v1 carry after a" $((px + 848)) $((py + 269)) "$zero"
-expect_box "half adder v1 e after a" $((px + 602)) $((py + 166)) "$one"
-expect_box "half adder v1 S after a" $((px + 848)) $((py + 54)) "$one"
+expect_click "half adder v1" a "16 16 32 30" "
+    d     363  39 1
+    C     363 273 0
+    carry 848 269 0
+    e     602 166 1
+    S     848  54 1"
 close_window "$window"
 
 # Panel1 at 32, 16.
@@ -43,12 +39,9 @@ open_listed_window "$launcher" halfadder2
 px=34 py=18
 expect_box "half adder v2 S at start" $((px + 377)) $((py + 36)) "$zero"
 # halfadder2SpeedButton2 (b): left 16, top 58, 32 x 30.
-click_at $((wx + px + 16 + 16)) $((wy + py + 58 + 15))
-expect_box "half adder v2 S after b" $((px + 377)) $((py + 36)) "$one"
-expect_box "half adder v2 C after b" $((px + 377)) $((py + 179)) "$zero"
+expect_click "half adder v2" b "16 58 32 30" "
+    S 377  36 1
+    C 377 179 0"
 
-close_window "$launcher"
-status=$(wait_program_exit 1000) || status="still running 1 s after the close key"
-expect_eq "exit status once the launcher is closed" "$status" "0"
-
+expect_exit_on_launcher_close "$launcher"
 finish

@@ -8,27 +8,18 @@ source "$(dirname "$0")/lib.sh"
 icons="16x16 24x24 32x32 48x48 64x64 128x128"
 
 start_x 1920 1080
-start_program "$1" -title "Другое" -reverse -style windows
+start_program_at_launcher "$1" -title "Другое" -reverse -style windows
 
-launcher=$(wait_mapped "Кварбит")
-read -r x y _ _ <<<"$(frame_geometry "$launcher")"
-expect_eq "launcher frame position" "$x $y" "10 10"
-read -r cx cy cw ch <<<"$(client_geometry "$launcher")"
-expect_eq "launcher client size" "$cw $ch" "1000 80"
+expect_placed "launcher" "$launcher" "10 10" "1000 80"
+read -r cx cy _ _ <<<"$(client_geometry "$launcher")"
 expect_eq "launcher icon sizes" "$(icon_sizes "$launcher")" "$icons"
 expect_pixel "launcher background (clSilver)" $((cx + 8)) $((cy + 8)) "192 192 192"
 
 # aboutBitBtn: left 944, top 24, 44 x 33.
 click_at $((cx + 944 + 22)) $((cy + 24 + 16))
 about=$(wait_mapped "О программе")
-read -r ax ay _ _ <<<"$(frame_geometry "$about")"
-expect_eq "About frame position (centred)" "$ax $ay" "$(((1920 - 415) / 2)) $(((1080 - 262) / 2))"
-read -r _ _ aw ah <<<"$(client_geometry "$about")"
-expect_eq "About client size" "$aw $ah" "415 262"
+expect_placed "About (centred)" "$about" "$(((1920 - 415) / 2)) $(((1080 - 262) / 2))" "415 262"
 expect_eq "About icon sizes" "$(icon_sizes "$about")" "$icons"
 
-close_window "$launcher"
-status=$(wait_program_exit 1000) || status="still running 1 s after the close key"
-expect_eq "exit status once the launcher is closed" "$status" "0"
-
+expect_exit_on_launcher_close "$launcher"
 finish

@@ -156,6 +156,13 @@ start_program() {
     _e2e_track "$(cat "$E2E_WORK/pid")"
 }
 
+# Starts the program as start_program does and sets launcher to the id of its launcher window
+# once it is shown.
+start_program_at_launcher() {
+    start_program "$@"
+    launcher=$(wait_mapped "Кварбит")
+}
+
 # Waits until the program ends, for at most the given milliseconds; prints its exit status.
 wait_program_exit() {
     poll_ms "$1" test -s "$E2E_WORK/status" || return 1
@@ -243,22 +250,57 @@ title_pattern() { sed 's/[][()+.*?^$|\\]/\\&/g' <<<"$1"; }
 # centred on the screen at its client size. Sets window to its id and wx, wy to the place of
 # its client area on the screen.
 open_circuit_window() {
-    local launcher=$1 title=$2 x=$3 y=$4 width=$5 height=$6 lx ly sw sh fx fy w h root
+    local launcher=$1 title=$2 x=$3 y=$4 width=$5 height=$6 lx ly sw sh root
     read -r lx ly _ _ <<<"$(client_geometry "$launcher")"
     root=$(xwininfo -root | awk '/Window id/ {print $4}')
     read -r _ _ sw sh <<<"$(client_geometry "$root")"
     click_at $((lx + x)) $((ly + y))
     window=$(wait_mapped "$(title_pattern "$title")")
-    read -r fx fy _ _ <<<"$(frame_geometry "$window")"
-    expect_eq "$title: frame position (centred)" "$fx $fy" "$(((sw - width) / 2)) $(((sh - height) / 2))"
-    read -r wx wy w h <<<"$(client_geometry "$window")"
-    expect_eq "$title: client size" "$w $h" "$width $height"
+    expect_placed "$title:" "$window" "$(((sw - width) / 2)) $(((sh - height) / 2))" "$width $height"
+    read -r wx wy _ _ <<<"$(client_geometry "$window")"
+}
+
+# Expects a window's frame at "x y" on the screen and its client area "width height" large;
+# the checks are named after what.
+expect_placed() {
+    local what=$1 id=$2 x y width height
+    read -r x y _ _ <<<"$(frame_geometry "$id")"
+    expect_eq "$what frame position" "$x $y" "$3"
+    read -r _ _ width height <<<"$(client_geometry "$id")"
+    expect_eq "$what client size" "$width $height" "$4"
 }
 
 # Expects the value box whose top-left corner lies at (left, top) of the client area opened
 # last to show a colour "r g b". The point 4 pixels in lies inside the frame of a framed box
 # and clear of the text.
 expect_box() { expect_pixel "$1" $((wx + $2 + 4)) $((wy + $3 + 4)) "$4"; }
+
+# The colours of a value box showing 1 (clYellow) and 0.
+one="255 255 0"
+zero="238 242 251"
+
+# expect_click WHAT INPUT "left top width height" TABLE: clicks the middle of the input and
+# expects each value box of the table, one a line "name left top value", to show its value's
+# colour. The input and the boxes lie in a panel at px, py of the client area opened last;
+# each check is named "WHAT name after INPUT".
+expect_click() {
+    local what=$1 input=$2 name left top width height value
+    read -r left top width height <<<"$3"
+    click_at $((wx + px + left + width / 2)) $((wy + py + top + height / 2))
+    while read -r -u 3 name left top value; do
+        [ -n "$name" ] || continue
+        expect_box "$what $name after $input" $((px + left)) $((py + top)) "$([ "$value" == 1 ] && echo "$one" || echo "$zero")"
+    done 3<<<"$4"
+}
+
+# Closes the launcher as a user would and expects the program to end with status 0 within
+# the given milliseconds (1000 by default).
+expect_exit_on_launcher_close() {
+    local ms=${2:-1000} status
+    close_window "$1"
+    status=$(wait_program_exit "$ms") || status="still running $((ms / 1000)) s after the close key"
+    expect_eq "exit status once the launcher is closed" "$status" "0"
+}
 
 # Compares one observed value with the expected one; a mismatch fails the test at the end.
 expect_eq() {

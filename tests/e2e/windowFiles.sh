@@ -11,8 +11,7 @@ mkdir "$files"
 "$3" "$files" --windows || { echo "kvarbit-pictures --windows failed" >&2; exit 1; }
 
 start_x 1920 1080
-start_program "$1"
-launcher=$(wait_mapped "Кварбит")
+start_program_at_launcher "$1"
 
 # How many pixels of a window's client area on the screen differ from a file.
 _pixels_unlike() {

@@ -12,14 +12,11 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log"
 expect_eq "installed files" "$(files_under "$prefix" "")" "$(installed_files "" "$id")"
 
 start_x 1280 800
-start_program "$prefix/bin/kvarbit"
-launcher=$(wait_mapped "Кварбит")
+start_program_at_launcher "$prefix/bin/kvarbit"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
 expect_eq "launcher's window class" "$(xprop -id "$launcher" WM_CLASS)" "WM_CLASS(STRING) = \"kvarbit\", \"$wm_class\""
 
-close_window "$launcher"
-status=$(wait_program_exit 2000) || status="still running 2 s after the close key"
-expect_eq "exit status once the launcher is closed" "$status" "0"
+expect_exit_on_launcher_close "$launcher" 2000
 
 mkdir "$E2E_WORK/pictures"
 "$prefix/bin/kvarbit-pictures" "$E2E_WORK/pictures"

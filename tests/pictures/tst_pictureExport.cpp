@@ -2,31 +2,18 @@
 // resolution, the pixels themselves) and how it refuses bad arguments and unusable directories.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include "pictures/circuitPictures.h"
 #include "pictures/render.h"
+#include "programRun.h"
 
 using namespace pictures;
+using namespace testSupport;
 
 namespace {
-
-struct Run {
-    int exitCode;
-    QString errors;
-};
-
-Run runTool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral(KVARBIT_PICTURES_TOOL), arguments);
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
-        return {-1, QStringLiteral("did not finish")};
-    return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
-}
 
 // The chunks of a PNG file by type, in file order, after checking the signature.
 struct Png {
@@ -73,7 +60,7 @@ private slots:
     {
         QFETCH(int, scale);
         QTemporaryDir dir;
-        const Run run = runTool({dir.path(), QStringLiteral("--scale"), QString::number(scale)});
+        const Run run = runPicturesTool({dir.path(), QStringLiteral("--scale"), QString::number(scale)});
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype(allPictures.size()));
@@ -129,7 +116,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const Run run = runTool(arguments);
+        const Run run = runPicturesTool(arguments);
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
         QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
@@ -157,7 +144,7 @@ private slots:
         if (!blocker.isEmpty())
             QVERIFY(QDir(scratch.path()).mkpath(blocker));
 
-        const Run run = runTool({scratch.filePath(outDir)});
+        const Run run = runPicturesTool({scratch.filePath(outDir)});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.startsWith(QStringLiteral("kvarbit-pictures: ")) && run.errors.contains(named), qPrintable(run.errors));
         QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);

@@ -1,10 +1,8 @@
 // The export tool's SVG and PDF files: drawn back at the PNG's size they match the PNG of the
 // same picture, the pixels that matter exactly; they hold paths and fills and no image; they
 // are as large on paper as the PNG; and --scale is refused for them.
-#include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -17,8 +15,11 @@
 #include "pictures/gateCells.h"
 #include "pictures/paths.h"
 #include "pictures/render.h"
+#include "exportedFiles.h"
+#include "programRun.h"
 
 using namespace pictures;
+using namespace testSupport;
 
 Q_DECLARE_METATYPE(const pictures::Picture*)
 
@@ -38,22 +39,6 @@ constexpr int pdfTolerance = 24;
 
 const QRgb olive = qRgb(100, 100, 25);
 const QRgb white = qRgb(255, 255, 255);
-
-struct Run {
-    int exitCode;
-    QString output;
-};
-
-Run run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QStringLiteral("%1 did not finish").arg(program)};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError())};
-}
-
-const QString tool = QStringLiteral(KVARBIT_PICTURES_TOOL);
 
 QImage svgDrawnBack(const QString& path, QSize size)
 {
@@ -196,23 +181,12 @@ void checkProbes(const QImage& image, const Probes& probes, QRgb pinColour)
 class TestPictureVectorFiles : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
-    // The tool writes each format into a folder of its own.
-    QString fileOf(const QString& name, const QString& format) const
-    {
-        return dir.filePath(format + QLatin1Char('/') + name + QLatin1Char('.') + format);
-    }
+    ExportedFiles files;
 
 private slots:
     void initTestCase()
     {
-        for (const char* format : {"png", "svg", "pdf"}) {
-            QVERIFY(QDir(dir.path()).mkdir(QLatin1String(format)));
-            const Run written = run(tool, {dir.filePath(QLatin1String(format)), "--format", format});
-            QCOMPARE(written.output, QString());
-            QCOMPARE(written.exitCode, 0);
-        }
+        files.write({"png", "svg", "pdf"});
     }
 
     void matchThePng_data()
@@ -230,25 +204,25 @@ private slots:
         QFETCH(const Picture*, picture);
         QFETCH(QString, name);
         QFETCH(QString, format);
-        const QImage png = QImage(fileOf(name, QStringLiteral("png"))).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage png = QImage(files.fileOf(name, QStringLiteral("png"))).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(png.size(), QSize(picture->width, picture->height));
         const Probes probes = probesOf(*picture);
 
         QImage drawn, expected;
         int reach = 0, tolerance = svgTolerance;
         if (format == QLatin1String("svg")) {
-            drawn = svgDrawnBack(fileOf(name, format), png.size());
+            drawn = svgDrawnBack(files.fileOf(name, format), png.size());
             expected = png;
             checkProbes(drawn, probes, qRgba(0, 0, 0, 0));
         } else {
-            drawn = pdfDrawnBack(fileOf(name, format), false, pdfSupersampling);
+            drawn = pdfDrawnBack(files.fileOf(name, format), false, pdfSupersampling);
             expected = overWhite(png);
             reach = 1;
             tolerance = pdfTolerance;
             QCOMPARE(drawn.size(), png.size());
             checkProbes(drawn, probes, white);
             // What shows through a pin is the page, not a white background drawn on it.
-            const QImage transparent = pdfDrawnBack(fileOf(name, format), true, 1);
+            const QImage transparent = pdfDrawnBack(files.fileOf(name, format), true, 1);
             QCOMPARE(transparent.size(), png.size());
             checkProbes(transparent, probes, qRgba(0, 0, 0, 0));
         }
@@ -274,21 +248,18 @@ private slots:
     {
         QFETCH(QString, format);
         QTemporaryDir other;
-        QProcess tool;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_SCALE_FACTOR", "2");
         environment.insert("QT_FONT_DPI", "200");
         environment.insert("QT_STYLE_OVERRIDE", "windows");
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("DISPLAY", ":99");
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(KVARBIT_PICTURES_TOOL), {other.path(), "--format", format});
-        QVERIFY(tool.waitForFinished(60000));
-        QCOMPARE(tool.readAllStandardError(), QByteArray());
-        QCOMPARE(tool.exitCode(), 0);
+        const Run written = run(picturesTool(), {other.path(), "--format", format}, environment);
+        QCOMPARE(written.errors, QString());
+        QCOMPARE(written.exitCode, 0);
         for (const NamedPicture& named : allPictures) {
             const QString name = QString::fromLatin1(named.name) + QLatin1Char('.') + format;
-            QFile written(other.filePath(name)), before(fileOf(QString::fromLatin1(named.name), format));
+            QFile written(other.filePath(name)), before(files.fileOf(QString::fromLatin1(named.name), format));
             QVERIFY(written.open(QIODevice::ReadOnly) && before.open(QIODevice::ReadOnly));
             QVERIFY2(written.readAll() == before.readAll(), qPrintable(name));
         }
@@ -298,7 +269,7 @@ private slots:
     void holdNoImage()
     {
         for (const NamedPicture& named : allPictures) {
-            QFile svg(fileOf(QString::fromLatin1(named.name), QStringLiteral("svg")));
+            QFile svg(files.fileOf(QString::fromLatin1(named.name), QStringLiteral("svg")));
             QVERIFY(svg.open(QIODevice::ReadOnly));
             QXmlStreamReader xml(&svg);
             int paths = 0;
@@ -310,7 +281,7 @@ private slots:
             QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QVERIFY2(paths > 0, named.name);
 
-            const Run images = run(QStringLiteral("pdfimages"), {"-list", fileOf(QString::fromLatin1(named.name), QStringLiteral("pdf"))});
+            const Run images = run(QStringLiteral("pdfimages"), {"-list", files.fileOf(QString::fromLatin1(named.name), QStringLiteral("pdf"))});
             QCOMPARE(images.exitCode, 0);
             // A header of two lines, then one line per image.
             QVERIFY2(images.output.count(QLatin1Char('\n')) == 2, qPrintable(images.output));
@@ -325,7 +296,7 @@ private slots:
             const QString name = QString::fromLatin1(named.name);
             const QSizeF inches = QSizeF(named.picture->width, named.picture->height) / 90;
             const QSizeF millimetres = inches * 25.4;
-            QFile svg(fileOf(name, QStringLiteral("svg")));
+            QFile svg(files.fileOf(name, QStringLiteral("svg")));
             QVERIFY(svg.open(QIODevice::ReadOnly));
             QXmlStreamReader xml(&svg);
             xml.readNextStartElement();
@@ -335,7 +306,7 @@ private slots:
             QCOMPARE_LT(std::abs(root.value("height").chopped(2).toDouble() - millimetres.height()), 0.001);
             QCOMPARE(root.value("viewBox").toString(), QStringLiteral("0 0 %1 %2").arg(named.picture->width).arg(named.picture->height));
 
-            const Run info = run(QStringLiteral("pdfinfo"), {fileOf(name, QStringLiteral("pdf"))});
+            const Run info = run(QStringLiteral("pdfinfo"), {files.fileOf(name, QStringLiteral("pdf"))});
             QCOMPARE(info.exitCode, 0);
             const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info.output);
             QVERIFY2(page.hasMatch(), qPrintable(info.output));

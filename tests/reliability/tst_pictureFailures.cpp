@@ -5,29 +5,16 @@
 // a mount namespace of its own (nothing is left mounted if the test dies).
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
 
+#include "programRun.h"
+
+using namespace testSupport;
+
 namespace {
-
-struct Run {
-    int exitCode;
-    QString errors;
-};
-
-Run run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QStringLiteral("did not finish")};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-const QString tool = QStringLiteral(KVARBIT_PICTURES_TOOL);
 
 bool isCompletePng(const QString& path)
 {
@@ -74,7 +61,7 @@ private slots:
             QVERIFY(QFile::setPermissions(scratch.path(), owner | QFileDevice::ExeOther));
             QVERIFY(QFile::setPermissions(outDir, owner | QFileDevice::ReadOther | QFileDevice::ExeOther));
             // As nobody, to whom the directory is read-only (root writes anywhere).
-            result = run(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", tool, outDir});
+            result = run(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups", picturesTool(), outDir});
         } else {
             // The mount lives and dies with the private namespace of this one command.
             const QString script = QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\" && \"$2\" \"$1\"; status=$?; "
@@ -82,7 +69,7 @@ private slots:
                                                   "done; exit $status")
                                        .arg(how);
             QVERIFY(QDir().mkdir(scratch.filePath(QStringLiteral("copies"))));
-            result = run(QStringLiteral("unshare"), {"-m", "sh", "-c", script, "sh", outDir, tool,
+            result = run(QStringLiteral("unshare"), {"-m", "sh", "-c", script, "sh", outDir, picturesTool(),
                                                      scratch.filePath(QStringLiteral("left.txt")),
                                                      scratch.filePath(QStringLiteral("copies"))});
         }

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "widgets/pushButton.h"
+#include "gestures.h"
 
 using widgets::PushButton;
 
@@ -19,19 +20,11 @@ void perform(PushButton* button, Gesture gesture)
     case Gesture::right: QTest::mouseClick(button, Qt::RightButton, {}, inside); break;
     case Gesture::middle: QTest::mouseClick(button, Qt::MiddleButton, {}, inside); break;
     case Gesture::leftReleaseOff:
-    case Gesture::rightReleaseOff: {
-        const Qt::MouseButton which = gesture == Gesture::leftReleaseOff ? Qt::LeftButton : Qt::RightButton;
-        QTest::mousePress(button, which, {}, inside);
-        QTest::mouseMove(button, outside);
-        QTest::mouseRelease(button, which, {}, outside); // the button holds the mouse
+    case Gesture::rightReleaseOff:
+        testSupport::pressAndReleaseOff(button, gesture == Gesture::leftReleaseOff ? Qt::LeftButton : Qt::RightButton,
+                                        inside, outside);
         break;
-    }
-    case Gesture::doubleClick:
-        QTest::mousePress(button, Qt::LeftButton, {}, inside);
-        QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
-        QTest::mouseDClick(button, Qt::LeftButton, {}, inside);
-        QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
-        break;
+    case Gesture::doubleClick: testSupport::doubleClick(button, inside); break;
     case Gesture::space: QTest::keyClick(button, Qt::Key_Space); break;
     case Gesture::enter: QTest::keyClick(button, Qt::Key_Return); break;
     case Gesture::shiftEnter: QTest::keyClick(button, Qt::Key_Return, Qt::ShiftModifier); break;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "widgets/toggleInput.h"
+#include "gestures.h"
 
 using widgets::ToggleInput;
 
@@ -24,11 +25,7 @@ void perform(ToggleInput* input, Gesture gesture)
 {
     switch (gesture) {
     case Gesture::leftClick: QTest::mouseClick(input, Qt::LeftButton, {}, inside); break;
-    case Gesture::releaseOff:
-        QTest::mousePress(input, Qt::LeftButton, {}, inside);
-        QTest::mouseMove(input, outside);
-        QTest::mouseRelease(input, Qt::LeftButton, {}, outside);
-        break;
+    case Gesture::releaseOff: testSupport::pressAndReleaseOff(input, Qt::LeftButton, inside, outside); break;
     case Gesture::offAndBack:
         QTest::mousePress(input, Qt::LeftButton, {}, inside);
         QTest::mouseMove(input, outside);
@@ -37,12 +34,7 @@ void perform(ToggleInput* input, Gesture gesture)
         break;
     case Gesture::right: QTest::mouseClick(input, Qt::RightButton, {}, inside); break;
     case Gesture::middle: QTest::mouseClick(input, Qt::MiddleButton, {}, inside); break;
-    case Gesture::doubleClick: // as the platform reports it
-        QTest::mousePress(input, Qt::LeftButton, {}, inside);
-        QTest::mouseRelease(input, Qt::LeftButton, {}, inside);
-        QTest::mouseDClick(input, Qt::LeftButton, {}, inside);
-        QTest::mouseRelease(input, Qt::LeftButton, {}, inside);
-        break;
+    case Gesture::doubleClick: testSupport::doubleClick(input, inside); break;
     case Gesture::space: QTest::keyClick(input, Qt::Key_Space); break;
     case Gesture::enter: QTest::keyClick(input, Qt::Key_Return); break;
     case Gesture::toggleAction:

@@ -109,6 +109,12 @@ QPointF wireStart(const pictures::Picture& picture, const char* signal)
     return pictures::centreLine(picture, wireOf(picture, signal).route).first();
 }
 
+bool openAndWait(WindowFrame& window, Until until)
+{
+    window.open();
+    return until == Until::active ? QTest::qWaitForWindowActive(&window) : QTest::qWaitForWindowExposed(&window);
+}
+
 QStringList clipped(const QWidget* window)
 {
     QStringList names;

@@ -12,6 +12,7 @@
 #include "pictures/picture.h"
 #include "widgets/toggleInput.h"
 #include "widgets/valueBox.h"
+#include "widgets/windowFrame.h"
 
 // What the tests of the circuit windows read off a window: its truth table's cells (the
 // oracle), what its inputs and value boxes show, and where its controls lie on its picture;
@@ -80,6 +81,11 @@ QRectF inPicture(const QWidget* control, const QWidget* picture);
 double offWire(const pictures::Picture& picture, const char* signal, QRectF box);
 // Where the signal's main wire starts.
 QPointF wireStart(const pictures::Picture& picture, const char* signal);
+
+// Opens a window as the launcher does and waits until it is on the screen or, asked to, the
+// active window; false if it never gets there.
+enum class Until { exposed, active };
+bool openAndWait(WindowFrame& window, Until until = Until::exposed);
 
 // The controls of a window that reach beyond their parent's rectangle.
 QStringList clipped(const QWidget* window);

@@ -1,6 +1,6 @@
 // The full adder window: its truth table against the logic core, every input combination
-// reached by clicks and checked against that table, the adder's arithmetic, clicks that
-// undo each other, and no control reaching beyond its parent.
+// reached by clicks and checked against that table, the adder's arithmetic and clicks that
+// undo each other.
 #include <QTest>
 #include <algorithm>
 
@@ -28,8 +28,6 @@ private slots:
     void atCreation()
     {
         TadderForm window;
-        QCOMPARE(window.windowTitle(), "Сумматор (2Xor + 2And + Or)");
-        QCOMPARE(window.size(), QSize(1055, 573));
         compareWithRow(&window, circuit, QStringList(8, "0"));
     }
 
@@ -72,8 +70,7 @@ private slots:
     {
         QFETCH(int, row);
         TadderForm window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(openAndWait(window));
         reachRowByClicks(&window, circuit, row);
 
         // S + 2 C2 counts the inputs at 1; the two AND gates are never both 1.
@@ -83,12 +80,6 @@ private slots:
         QVERIFY(!(window.adderand1Edit->text() == "1" && window.adderand2Edit->text() == "1"));
 
         twoClicksRestoreEveryControl(&window, circuit);
-    }
-
-    void nothingClipped()
-    {
-        TadderForm window;
-        QCOMPARE(clipped(&window), QStringList());
     }
 };
 

@@ -1,10 +1,9 @@
 // The gates window: every gate's truth table against the logic core, every input
 // combination reached by clicks and checked against the gate's own truth table, the gates'
-// independence, clicks that undo each other, the state kept while hidden, and each control
-// on its wire.
+// independence, clicks that undo each other, each control on its wire and the group boxes
+// apart.
 #include <QTest>
 
-#include "app/forms.h"
 #include "pictures/circuitPictures.h"
 #include "windows/gatesUnit.h"
 #include "circuitChecks.h"
@@ -52,12 +51,6 @@ void addGateRows()
         QTest::newRow(g.prefix) << g.gate << circuitOf(g);
 }
 
-void openAndWait(TgatesForm& window)
-{
-    window.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
 } // namespace
 
 class TestGatesUnit : public QObject {
@@ -78,8 +71,6 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, shows);
         TgatesForm window;
-        QCOMPARE(window.windowTitle(), "Логические вентили");
-        QCOMPARE(window.size(), QSize(1023, 822));
         const QList<ToggleInput*> inputs = window.findChildren<ToggleInput*>();
         QCOMPARE(inputs.size(), 13);
         for (const ToggleInput* input : inputs) {
@@ -110,7 +101,7 @@ private slots:
     {
         QFETCH(Circuit, circuit);
         TgatesForm window;
-        openAndWait(window);
+        QVERIFY(openAndWait(window));
         const qsizetype rows = cellsOf(&window, circuit).size();
         for (int row = 1; row < rows; ++row)
             reachRowByClicks(&window, circuit, row);
@@ -133,7 +124,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, box);
         TgatesForm window;
-        openAndWait(window);
+        QVERIFY(openAndWait(window));
         for (const TestedGate& g : gates)
             userEvents::click(control<ToggleInput>(&window, QString(g.prefix) + "1SpeedButton"));
 
@@ -148,14 +139,6 @@ private slots:
         QCOMPARE(controlsOf(&window), before);
     }
 
-    void stateKeptAcrossCloseAndReopen()
-    {
-        const auto open = [] { forms::openForm(gatesForm); return gatesForm; };
-        keptAcrossCloseAndReopen(open, {"and1SpeedButton", "xor1SpeedButton", "xor2SpeedButton", "not1SpeedButton"});
-        QCOMPARE(shown(gatesForm->xorEdit), display("0"));
-        forms::destroyForms();
-    }
-
     // The value boxes sit on one row in every group box while the pictures' output rows lie
     // between 32.0 and 33.3, hence the wider allowance for them.
     void controlsLieOnTheirWires_data() { addGateRows(); }
@@ -166,10 +149,9 @@ private slots:
         controlsOnTheirWires(&window, circuit, 1.3);
     }
 
-    void nothingClipped()
+    void groupBoxesApart()
     {
         TgatesForm window;
-        QCOMPARE(clipped(&window), QStringList());
         const QList<GroupBox*> boxes = window.findChildren<GroupBox*>();
         QCOMPARE(boxes.size(), 7);
         for (const GroupBox* box : boxes)

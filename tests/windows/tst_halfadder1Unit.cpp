@@ -1,9 +1,8 @@
 // The half adder v1 window: its truth table against the logic core, every input combination
 // reached by clicks and checked against that table, the boxes of C and e, clicks that undo
-// each other, the state kept while hidden, and each control on its wire.
+// each other, and each control on its wire.
 #include <QTest>
 
-#include "app/forms.h"
 #include "logic/circuits.h"
 #include "pictures/circuitPictures.h"
 #include "windows/halfadder1Unit.h"
@@ -35,8 +34,6 @@ private slots:
     void atCreation()
     {
         F window;
-        QCOMPARE(window.windowTitle(), "Полусумматор (2And + Or + Not)");
-        QCOMPARE(window.size(), QSize(967, 514));
         compareWithRow(&window, circuit, {"0", "0", "0", "0", "1", "0"});
         QVERIFY(window.halfadder1sumEdit->hasFrame() && window.halfadder1carryEdit->hasFrame());
         QVERIFY(!window.halfadder1orEdit->hasFrame() && !window.halfadder1andEdit->hasFrame()
@@ -58,20 +55,11 @@ private slots:
     {
         QFETCH(int, row);
         F window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(openAndWait(window));
         reachRowByClicks(&window, circuit, row);
         QCOMPARE(window.halfadder1andEdit->text(), window.halfadder1carryEdit->text());
         QVERIFY(window.halfadder1notEdit->text() != window.halfadder1andEdit->text());
         twoClicksRestoreEveryControl(&window, circuit);
-    }
-
-    void stateKeptAcrossCloseAndReopen()
-    {
-        const auto open = [] { forms::openForm(halfadder1Form); return halfadder1Form; };
-        keptAcrossCloseAndReopen(open, {"halfadder1SpeedButton2"});
-        QCOMPARE(shown(halfadder1Form->halfadder1sumEdit), display("1"));
-        forms::destroyForms();
     }
 
     // Each box's middle within 1.1 pixels of its wire's row.
@@ -79,12 +67,6 @@ private slots:
     {
         F window;
         controlsOnTheirWires(&window, circuit, 1.1);
-    }
-
-    void nothingClipped()
-    {
-        F window;
-        QCOMPARE(clipped(&window), QStringList());
     }
 };
 

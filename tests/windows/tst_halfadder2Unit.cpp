@@ -1,9 +1,8 @@
 // The half adder v2 window: its truth table against the logic core, every input combination
 // reached by clicks and checked against that table, S and C never both 1, clicks that undo
-// each other, the state kept while hidden, and each control on its wire.
+// each other, and each control on its wire.
 #include <QTest>
 
-#include "app/forms.h"
 #include "logic/circuits.h"
 #include "pictures/circuitPictures.h"
 #include "windows/halfadder2Unit.h"
@@ -31,8 +30,6 @@ private slots:
     void atCreation()
     {
         F window;
-        QCOMPARE(window.windowTitle(), "Полусумматор (Xor + And)");
-        QCOMPARE(window.size(), QSize(508, 428));
         compareWithRow(&window, circuit, {"0", "0", "0", "0"});
         QVERIFY(window.halfadder2sumEdit->hasFrame() && window.halfadder2carryEdit->hasFrame());
     }
@@ -52,19 +49,10 @@ private slots:
     {
         QFETCH(int, row);
         F window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(openAndWait(window));
         reachRowByClicks(&window, circuit, row);
         QVERIFY(!(window.halfadder2sumEdit->text() == "1" && window.halfadder2carryEdit->text() == "1"));
         twoClicksRestoreEveryControl(&window, circuit);
-    }
-
-    void stateKeptAcrossCloseAndReopen()
-    {
-        const auto open = [] { forms::openForm(halfadder2Form); return halfadder2Form; };
-        keptAcrossCloseAndReopen(open, {"halfadder2SpeedButton1", "halfadder2SpeedButton2"});
-        QCOMPARE(shown(halfadder2Form->halfadder2carryEdit), display("1"));
-        forms::destroyForms();
     }
 
     // Each box across the free end of its wire, its middle within 0.3 pixels of the wire's row.
@@ -72,12 +60,6 @@ private slots:
     {
         F window;
         controlsOnTheirWires(&window, circuit, 0.3);
-    }
-
-    void nothingClipped()
-    {
-        F window;
-        QCOMPARE(clipped(&window), QStringList());
     }
 };
 

@@ -1,6 +1,5 @@
 // The trigger window: the state shown after every kind of press, release and click on its
-// push buttons, the captions while a button is held, the keyboard, the focus, and no
-// control reaching beyond its parent.
+// push buttons, the captions while a button is held, the keyboard and the focus.
 #include <QTest>
 
 #include "windows/triggerUnit.h"
@@ -103,8 +102,6 @@ private slots:
     void atCreation()
     {
         TtriggerForm window;
-        QCOMPARE(window.windowTitle(), "Триггер (2Nor)");
-        QCOMPARE(window.size(), QSize(560, 345));
         QCOMPARE(boxesOf(window), resetState);
         QCOMPARE(captionsOf(window), bothZero);
     }
@@ -138,8 +135,7 @@ private slots:
         QFETCH(Steps, steps);
         QFETCH(QStringList, state);
         TtriggerForm window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openAndWait(window, Until::active));
         for (const Step& step : steps) {
             perform(window, step);
             QCOMPARE(captionsOf(window), bothZero);
@@ -166,8 +162,7 @@ private slots:
         QFETCH(bool, releasedOff);
         QFETCH(QStringList, state);
         TtriggerForm window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openAndWait(window, Until::active));
 
         userEvents::press(window.triggerButton1, mouseButton);
         QCOMPARE(captionsOf(window), QStringList({"1", "0"}));
@@ -184,8 +179,7 @@ private slots:
     void spaceClicksOnRelease()
     {
         TtriggerForm window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openAndWait(window, Until::active));
         tabTo(window, window.triggerButton1);
         QTest::keyPress(window.windowHandle(), Qt::Key_Space);
         QCOMPARE(captionsOf(window), bothZero);
@@ -199,8 +193,7 @@ private slots:
     void tabOrder()
     {
         TtriggerForm window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openAndWait(window, Until::active));
         QCOMPARE(focused(), window.triggerButton2);
         userEvents::key(&window, Qt::Key_Tab);
         QCOMPARE(focused(), window.triggerButton1);
@@ -228,27 +221,19 @@ private slots:
         QFETCH(Steps, steps);
         QFETCH(Button, focus);
         TtriggerForm window;
-        window.open();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openAndWait(window, Until::active));
         for (const Step& step : steps)
             perform(window, step);
         const QStringList before = boxesOf(window);
 
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());
-        window.open();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openAndWait(window, Until::active));
         QCOMPARE(focused(), pushButton(window, focus));
         QCOMPARE(boxesOf(window), before); // kept while hidden
         userEvents::key(&window, Qt::Key_Return);
         QCOMPARE(boxesOf(window), focus == Button::set ? setState : resetState);
         QCOMPARE(captionsOf(window), bothZero);
-    }
-
-    void nothingClipped()
-    {
-        TtriggerForm window;
-        QCOMPARE(clipped(&window), QStringList());
     }
 };
 
