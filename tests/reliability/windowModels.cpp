@@ -217,43 +217,50 @@ std::unique_ptr<WindowModel> gatesModel(QString name, QString button, std::funct
     return std::make_unique<ToggleCircuitModel>(name, button, window, gateInputs, gateBoxes);
 }
 
+// Boxes that each show one signal of a circuit's result, as the logic core gives it for the
+// inputs.
+template <class Circuit, class Result = std::invoke_result_t<Circuit, const In&>>
+std::vector<Box> signalBoxes(Circuit circuit, std::initializer_list<std::pair<const char*, Signal Result::*>> shown)
+{
+    std::vector<Box> boxes;
+    for (const auto& [box, signal] : shown)
+        boxes.push_back({box, [circuit, signal](const In& in) { return circuit(in).*signal; }});
+    return boxes;
+}
+
 std::unique_ptr<WindowModel> halfadder1Model(QString name, QString button, std::function<QWidget*()> window)
 {
+    using R = logic::HalfAdder1;
     const auto halfAdder1 = [](const In& in) {
         return logic::halfAdder1(in("halfadder1SpeedButton1"), in("halfadder1SpeedButton2"));
     };
     return std::make_unique<ToggleCircuitModel>(
         name, button, window, QStringList{"halfadder1SpeedButton1", "halfadder1SpeedButton2"},
-        std::vector<Box>{{"halfadder1orEdit", [=](const In& in) { return halfAdder1(in).d; }},
-                         {"halfadder1andEdit", [=](const In& in) { return halfAdder1(in).C; }},
-                         {"halfadder1notEdit", [=](const In& in) { return halfAdder1(in).e; }},
-                         {"halfadder1sumEdit", [=](const In& in) { return halfAdder1(in).S; }},
-                         {"halfadder1carryEdit", [=](const In& in) { return halfAdder1(in).C; }}});
+        signalBoxes(halfAdder1, {{"halfadder1orEdit", &R::d}, {"halfadder1andEdit", &R::C}, {"halfadder1notEdit", &R::e},
+                                 {"halfadder1sumEdit", &R::S}, {"halfadder1carryEdit", &R::C}}));
 }
 
 std::unique_ptr<WindowModel> halfadder2Model(QString name, QString button, std::function<QWidget*()> window)
 {
+    using R = logic::HalfAdder2;
     const auto halfAdder2 = [](const In& in) {
         return logic::halfAdder2(in("halfadder2SpeedButton1"), in("halfadder2SpeedButton2"));
     };
     return std::make_unique<ToggleCircuitModel>(
         name, button, window, QStringList{"halfadder2SpeedButton1", "halfadder2SpeedButton2"},
-        std::vector<Box>{{"halfadder2sumEdit", [=](const In& in) { return halfAdder2(in).S; }},
-                         {"halfadder2carryEdit", [=](const In& in) { return halfAdder2(in).C; }}});
+        signalBoxes(halfAdder2, {{"halfadder2sumEdit", &R::S}, {"halfadder2carryEdit", &R::C}}));
 }
 
 std::unique_ptr<WindowModel> adderModel(QString name, QString button, std::function<QWidget*()> window)
 {
+    using R = logic::FullAdder;
     const auto fullAdder = [](const In& in) {
         return logic::fullAdder(in("adderSpeedButton1"), in("adderSpeedButton2"), in("addercarrySpeedButton"));
     };
     return std::make_unique<ToggleCircuitModel>(
         name, button, window, QStringList{"adderSpeedButton1", "adderSpeedButton2", "addercarrySpeedButton"},
-        std::vector<Box>{{"adderxorEdit", [=](const In& in) { return fullAdder(in).d; }},
-                         {"adderand1Edit", [=](const In& in) { return fullAdder(in).e; }},
-                         {"addersumEdit", [=](const In& in) { return fullAdder(in).S; }},
-                         {"adderand2Edit", [=](const In& in) { return fullAdder(in).f; }},
-                         {"addercarryEdit", [=](const In& in) { return fullAdder(in).C2; }}});
+        signalBoxes(fullAdder, {{"adderxorEdit", &R::d}, {"adderand1Edit", &R::e}, {"addersumEdit", &R::S},
+                                {"adderand2Edit", &R::f}, {"addercarryEdit", &R::C2}}));
 }
 
 std::unique_ptr<WindowModel> triggerModel(QString name, QString button, std::function<QWidget*()> window)
