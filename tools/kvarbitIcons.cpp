@@ -1,6 +1,7 @@
-// kvarbit-icons ICONDIR NAME ICOFILE: the program's icon as the files an installed Kvarbit
-// brings, drawn at build time by the drawing its windows use: PNGs of the hicolor theme at
-// every size menus and docks ask for, a scalable SVG, and a Windows .ico holding 16 to 256.
+// kvarbit-icons ICONDIR NAME ICOFILE ARGBFILE: the program's icon as the files an installed
+// Kvarbit brings, drawn at build time by the drawing its windows use: PNGs of the hicolor theme
+// at every size menus and docks ask for, a scalable SVG, a Windows .ico holding 16 to 256, and
+// the raw window icon sizes the program carries for the window manager.
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -74,8 +75,8 @@ bool write(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fputs("usage: kvarbit-icons ICONDIR NAME ICOFILE\n", stderr);
+    if (argc != 5) {
+        std::fputs("usage: kvarbit-icons ICONDIR NAME ICOFILE ARGBFILE\n", stderr);
         return 2;
     }
     const QDir iconDir(QString::fromLocal8Bit(argv[1]));
@@ -87,5 +88,6 @@ int main(int argc, char* argv[])
     }
     ok = write(iconDir.filePath(QStringLiteral("hicolor/scalable/apps/") + name + QLatin1String(".svg")), svg()) && ok;
     ok = write(QString::fromLocal8Bit(argv[3]), ico()) && ok;
+    ok = write(QString::fromLocal8Bit(argv[4]), programIconFile()) && ok;
     return ok ? 0 : 1;
 }

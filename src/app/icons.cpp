@@ -2,9 +2,12 @@
 
 #include <QIconEngine>
 #include <QLinearGradient>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QResource>
+#include <cstring>
 
 namespace {
 
@@ -43,12 +46,40 @@ QImage drawnImage(Drawing draw, int pixels)
     return image;
 }
 
-// Draws the picture afresh for every size and device pixel ratio asked, so no size of it is
-// ever a scaled bitmap.
+constexpr qsizetype bytesAt(int pixels) { return qsizetype(pixels) * pixels * 4; }
+
+// The program icon at one of the window icon sizes as the build drew it, or a null image where
+// the program carries none (the tests) or it is not of the expected length.
+QImage drawnAtBuildTime(int pixels)
+{
+    static const QByteArray file = QResource(QStringLiteral(":/programIcon.argb")).uncompressedData();
+    qsizetype expected = 0;
+    for (int size : windowIconSizes)
+        expected += bytesAt(size);
+    if (file.size() != expected)
+        return {};
+    qsizetype at = 0;
+    for (int size : windowIconSizes) {
+        if (size == pixels) {
+            QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+            std::memcpy(image.bits(), file.constData() + at, bytesAt(pixels));
+            return image;
+        }
+        at += bytesAt(size);
+    }
+    return {};
+}
+
+// Hands out the picture drawn at the very number of pixels asked, so no size of it is ever a
+// scaled bitmap: drawn in advance where it was, else when first asked. Each one is kept: Qt
+// hands a window's icon to the window manager twice as it makes the window, every size each
+// time, and a button repaints its icon often.
 class DrawnIconEngine final : public QIconEngine {
 public:
-    explicit DrawnIconEngine(Drawing draw)
+    // readyMade gives the picture drawn in advance at a number of pixels, or a null image.
+    DrawnIconEngine(Drawing draw, QImage (*readyMade)(int pixels) = nullptr)
         : draw_(draw)
+        , readyMade_(readyMade)
     {
     }
 
@@ -66,20 +97,30 @@ public:
     // QIcon asks for the size in device pixels.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        QPixmap pixmap = QPixmap::fromImage(drawnImage(draw_, qMin(size.width(), size.height())));
-        pixmap.setDevicePixelRatio(scale);
+        const int pixels = qMin(size.width(), size.height());
+        QPixmap& pixmap = drawn_[{pixels, scale}];
+        if (pixmap.isNull()) {
+            QImage image = readyMade_ ? readyMade_(pixels) : QImage();
+            pixmap = QPixmap::fromImage(image.isNull() ? drawnImage(draw_, pixels) : std::move(image));
+            pixmap.setDevicePixelRatio(scale);
+        }
         return pixmap;
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+        QList<QSize> sizes;
+        for (int pixels : windowIconSizes)
+            sizes.append({pixels, pixels});
+        return sizes;
     }
 
-    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_, readyMade_); }
 
 private:
     Drawing draw_;
+    QImage (*readyMade_)(int pixels);
+    QMap<std::pair<int, qreal>, QPixmap> drawn_; // by pixels and device pixel ratio
 };
 
 } // namespace
@@ -113,7 +154,17 @@ void paintProgramIcon(QPainter& p, qreal size)
 
 QImage programIconImage(int pixels) { return drawnImage(paintProgramIcon, pixels); }
 
-QIcon programIcon() { return QIcon(new DrawnIconEngine(paintProgramIcon)); }
+QIcon programIcon() { return QIcon(new DrawnIconEngine(paintProgramIcon, drawnAtBuildTime)); }
+
+QByteArray programIconFile()
+{
+    QByteArray file;
+    for (int pixels : windowIconSizes) {
+        const QImage image = programIconImage(pixels);
+        file.append(reinterpret_cast<const char*>(image.constBits()), bytesAt(pixels));
+    }
+    return file;
+}
 
 void paintHelpGlyph(QPainter& p, qreal size)
 {

@@ -1,5 +1,6 @@
 // The pictures the program draws itself: its 48 x 48 AND gate icon and the help glyph, at
 // every size from one drawing.
+#include <QResource>
 #include <QTest>
 
 #include "app/icons.h"
@@ -164,6 +165,38 @@ private slots:
         QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         drawn.setDevicePixelRatio(1);
         QCOMPARE(drawn, icon ? programIconImage(pixels) : helpGlyphImage(pixels));
+    }
+
+    // The window manager's sizes are the ones the build drew, carried as a resource: each must
+    // be what the drawing gives at that size, byte for byte.
+    void windowIconSizesAreTheDrawing()
+    {
+        QVERIFY(QResource(QStringLiteral(":/programIcon.argb")).isValid());
+        const QIcon icon = programIcon();
+        for (int pixels : windowIconSizes) {
+            const QImage carried = icon.pixmap(pixels).toImage();
+            QVERIFY2(carried.format() == QImage::Format_ARGB32_Premultiplied, qPrintable(QString::number(pixels)));
+            QVERIFY2(carried == programIconImage(pixels), qPrintable(QString::number(pixels)));
+        }
+    }
+
+    // One icon asked again and again, as the window manager's and a button's are: each answer is
+    // the drawing for that size at that ratio, also where two askings come to the same pixels.
+    void oneIconAskedForManySizes()
+    {
+        const QIcon icon = programIcon();
+        const struct {
+            int size;
+            qreal ratio;
+        } asked[] = {{32, 1}, {16, 2}, {32, 1}, {16, 2}, {16, 1}, {48, 1.5}, {16, 1}};
+        for (const auto& [size, ratio] : asked) {
+            const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio);
+            const QString where = QStringLiteral("%1 at %2").arg(size).arg(ratio);
+            QVERIFY2(pixmap.devicePixelRatio() == ratio, qPrintable(where));
+            QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(1);
+            QVERIFY2(drawn == programIconImage(qRound(size * ratio)), qPrintable(where));
+        }
     }
 };
 
