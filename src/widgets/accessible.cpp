@@ -3,9 +3,11 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
+#include "widgets/accessibleTruthTable.h"
 #include "widgets/diagramPanel.h"
 #include "widgets/pictureBox.h"
 #include "widgets/toggleInput.h"
+#include "widgets/truthTable.h"
 
 namespace widgets {
 
@@ -106,6 +108,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new AccessibleToggleInput(static_cast<ToggleInput*>(object));
     if (is(PictureBox::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (is(TruthTable::staticMetaObject))
+        return newAccessibleTruthTable(static_cast<TruthTable*>(object));
     if (is(DiagramPanel::staticMetaObject))
         return new AccessiblePanel(static_cast<QWidget*>(object));
     if (const QVariant role = object->property(roleProperty); role.isValid() && object->isWidgetType())

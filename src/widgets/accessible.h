@@ -11,7 +11,9 @@ class QWidget;
 // - a window is a frame (a dialog where it says so), not a filler; any control may be given
 //   its role where Qt's default for its class is wrong;
 // - a picture is a graphic; a diagram panel is a panel that leaves out the labels marked
-//   silent (those that say no more than the name of the control beside them).
+//   silent (those that say no more than the name of the control beside them);
+// - a truth table is a table of its value rows, its title row the column headers
+//   (accessibleTruthTable.h).
 namespace widgets {
 
 // Installs the interfaces; once per process, any later call does nothing.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "widgets/accessible.h"
 #include "widgets/bevel.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
@@ -90,6 +91,7 @@ private:
 TruthTable::TruthTable(const QList<QStringList>& cells, QWidget* parent)
     : QTableWidget(parent)
 {
+    installAccessibleInterfaces();
     setFont(pixelFont(tableFont));
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::ClickFocus);
@@ -140,6 +142,31 @@ bool TruthTable::event(QEvent* event)
         drawEdge(painter, frameRect(), sunkenEdge(palette()));
     }
     return handled;
+}
+
+void TruthTable::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (current.isValid())
+        notifyAccessible(QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void TruthTable::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    for (const QModelIndex& cell : selected.indexes())
+        notifyAccessible(QAccessible::SelectionAdd, cell);
+    for (const QModelIndex& cell : deselected.indexes())
+        notifyAccessible(QAccessible::SelectionRemove, cell);
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void TruthTable::notifyAccessible(QAccessible::Event type, const QModelIndex& cell)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(accessibleChildIndex(cell.row(), cell.column()));
+    QAccessible::updateAccessibility(&event);
 }
 
 void TruthTable::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QTableWidget>
 
 namespace widgets {
@@ -22,12 +23,22 @@ public:
     // Typing does not move the current cell.
     void keyboardSearch(const QString&) override {}
 
+    // Where a cell stands among the table's accessible children: the title row's cells (row -1)
+    // first, then the value rows' cells, row by row. There are no row headers.
+    int accessibleChildIndex(int row, int column) const { return (row + 1) * columnCount() + column; }
+
 protected:
+    // Qt's table view tells assistive technologies of the current and selected cells by child
+    // indices that count its row headers, hidden or not, and of a selection's first cell only;
+    // these count none and tell of every cell.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void shareClientWidth();
+    void notifyAccessible(QAccessible::Event event, const QModelIndex& cell);
 };
 
 } // namespace widgets

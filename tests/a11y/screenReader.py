@@ -4,9 +4,12 @@
 Run on an X server with the accessibility bus running (screenReader.sh). Starts the program,
 opens every circuit window by the Press action of its launcher button, checks each window's
 tree against the tables below (role, name and value of every input, value box and truth
-table; the labels and what they caption), then operates every input by its accessible action
-through the whole truth table: after each action every box's text must be the table's row,
-and a text-changed event must arrive from each box that changed. A failure prints the tree.
+table; the labels and what they caption; each truth table's title row as its column headers
+and no row headers), selects a row of each truth table by its table interface (each selected
+cell and the current one must say so, from their own places in the table), then operates
+every input by its accessible action through the whole truth table: after each action every
+box's text must be the table's row, and a text-changed event must arrive from each box that
+changed. A failure prints the tree.
 
     screenReader.py PROGRAM
 """
@@ -247,13 +250,17 @@ WINDOWS = [gates_window(), halfadder1_window(), halfadder2_window(), adder_windo
 # --- Checks ---------------------------------------------------------------------------------
 
 class Events:
-    """The text-changed events that arrive, by the name of the control that sent them."""
+    """The text-changed events that arrive, by the name of the control that sent them, and the
+    selected and focused states of table cells, by the cell's place among its table's children."""
 
     def __init__(self, log_all):
         self.inserted = []  # (name, text) of every text inserted since the last action
         self.expected = set()  # the names of the boxes the last action changed
         self.changed = 0  # boxes seen changing, each with its event
+        self.cells = []  # (state, on, the table's object path, index in the table) of table cells
         pyatspi.Registry.registerEventListener(self.on_text, "object:text-changed")
+        pyatspi.Registry.registerEventListener(self.on_state, "object:state-changed:selected",
+                                               "object:state-changed:focused")
         if log_all:
             pyatspi.Registry.registerEventListener(self.on_any, "object", "window")
 
@@ -261,9 +268,33 @@ class Events:
         if event.type.endswith(":insert"):
             self.inserted.append((event.source.name, event.any_data))
 
+    def on_state(self, event):
+        cell = event.source
+        if cell.getRole() == pyatspi.ROLE_TABLE_CELL:
+            state = event.type.split(":")[-1]
+            self.cells.append((state, event.detail1, cell.parent.path, cell.getIndexInParent()))
+
     def on_any(self, event):
         print(f"  event {event.type} from {event.source.getRoleName()} \"{event.source.name}\" "
               f"detail {event.detail1}, {event.detail2}, data {event.any_data!r}")
+
+
+def table_problems(key, node):
+    """A truth table as a screen reader walks it: the title row's cells as column headers, then
+    the value cells row by row; no row headers, neither among its children nor asked for."""
+    table = node.queryTable()
+    kids = [(child.getRoleName(), child.name) for child in children(node)]
+    expected = ["table column header"] * table.nColumns + ["table cell"] * (table.nRows * table.nColumns)
+    titles = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+    problems = []
+    if [role for role, _ in kids] != expected:
+        problems.append(f"{key}: {table.nRows} rows of {table.nColumns} columns, but the children {kids}")
+    elif [name for _, name in kids[:table.nColumns]] != titles:
+        problems.append(f"{key}: column headers {titles}, but the first children {kids[:table.nColumns]}")
+    row_headers = [(r, table.getRowHeader(r), table.getRowDescription(r)) for r in range(table.nRows)]
+    if any(header or description for _, header, description in row_headers):
+        problems.append(f"{key}: row headers {row_headers}")
+    return problems
 
 
 def check_tree(frame, window):
@@ -282,6 +313,8 @@ def check_tree(frame, window):
             problems.append(f"{key}: value {value_of(node)!r}, not {value!r}")
         if role in (INPUT, PUSH, BOX) and labelled_by(node) != labels:
             problems.append(f"{key}: labelled by {labelled_by(node)}, not {labels}")
+        if role == TABLE and node.getRoleName() == TABLE:
+            problems += table_problems(key, node)
     for key, node in found.items():
         if key not in window.expected:
             problems.append(f"a control not in the table: {node.getRoleName()} {key!r}")
@@ -346,6 +379,32 @@ def walk_truth_table(title, found, circuit, events):
                 raise Failure(f"{title}: {key} shows {shown[key]!r}, not {row[column]!r}, in the row {row}")
 
 
+def select_row(title, key, node, events):
+    """The last row of a truth table selected and unselected through its table interface, as
+    a screen reader may: each of its cells must say it went selected, then unselected, and one
+    of them that it is the current (focused) one, each from its own place in the table."""
+    table = node.queryTable()
+    row = table.nRows - 1
+    cells = {table.getIndexAt(row, c) for c in range(table.nColumns)}
+
+    def seen(state, on):
+        return {index for s, o, table, index in events.cells if (s, o, table) == (state, on, node.path)}
+
+    events.cells.clear()
+    if not table.addRowSelection(row):
+        raise Failure(f"{title}: {key}: the row {row} could not be selected")
+    wait_for(f"{title}: {key}: the cells of the row {row} (children {sorted(cells)}) selected, "
+             f"one of them focused; events {events.cells}",
+             lambda: seen("selected", 1) == cells and seen("focused", 1) & cells)
+    if not table.removeRowSelection(row):
+        raise Failure(f"{title}: {key}: the row {row} could not be unselected")
+    wait_for(f"{title}: {key}: the cells of the row {row} unselected; events {events.cells}",
+             lambda: seen("selected", 0) == cells)
+    stray = [event for event in events.cells if event[2] == node.path and event[3] not in cells]
+    if stray:
+        raise Failure(f"{title}: {key}: events from its cells outside the row {row}: {stray}")
+
+
 def walk_latch(title, found, events):
     """Set, Set again, Reset, Reset again by the push buttons' Press action: the boxes show
     the latched state, Q = 1 after Set and Q = 0 after Reset."""
@@ -398,6 +457,8 @@ def main(program):
             if problems:
                 raise Failure(f"{window.title}:\n  " + "\n  ".join(problems))
             found = controls(frame)
+            for circuit in window.circuits:
+                select_row(window.title, circuit.table, found[circuit.table], events)
             events.inserted.clear()  # the texts the boxes were made with
             for circuit in window.circuits:
                 walk_truth_table(window.title, found, circuit, events)

@@ -1,4 +1,6 @@
-// The truth table: geometry of rows and columns, colours, selection and no editing.
+// The truth table: geometry of rows and columns, colours, selection, no editing, and what
+// assistive technologies see of it.
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -195,6 +197,107 @@ private slots:
         QCOMPARE(table->currentIndex(), table->model()->index(1, 0)); // typing searches nothing
         QCOMPARE(table->item(1, 0)->text(), text);
         QVERIFY(!(table->item(1, 0)->flags() & Qt::ItemIsEditable));
+    }
+
+    // A screen reader finds the title row as column headers and no row headers, then the
+    // value cells row by row; every query of a cell gives the same object.
+    void accessibleTree_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("gate") << 3 << 4;
+        QTest::newRow("not") << 2 << 2;
+        QTest::newRow("full adder") << 8 << 8;
+    }
+    void accessibleTree()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QWidget parent;
+        TruthTable table(cells(columns, rows), &parent);
+        table.setAccessibleName("Таблица истинности");
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&table);
+        QCOMPARE(accessible->role(), QAccessible::Table);
+        QCOMPARE(accessible->text(QAccessible::Name), "Таблица истинности");
+        QCOMPARE(accessible->childCount(), (rows + 1) * columns);
+        QCOMPARE(accessible->child(accessible->childCount()), nullptr);
+        QAccessibleTableInterface* grid = accessible->tableInterface();
+        QCOMPARE(grid->rowCount(), rows);
+        QCOMPARE(grid->columnCount(), columns);
+        QCOMPARE(grid->cellAt(rows, 0), nullptr);
+        QCOMPARE(grid->cellAt(0, columns), nullptr);
+
+        for (int index = 0; index < accessible->childCount(); ++index) {
+            QAccessibleInterface* child = accessible->child(index);
+            QCOMPARE(child, accessible->child(index));
+            QCOMPARE(accessible->indexOfChild(child), index);
+            QCOMPARE(child->parent(), accessible);
+            const int row = index / columns - 1, column = index % columns;
+            if (row < 0) {
+                QCOMPARE(child->role(), QAccessible::ColumnHeader);
+                QCOMPARE(child->text(QAccessible::Name), QString("t%1").arg(column));
+                QCOMPARE(grid->columnDescription(column), QString("t%1").arg(column));
+                continue;
+            }
+            QCOMPARE(child->role(), QAccessible::Cell);
+            QCOMPARE(child, grid->cellAt(row, column));
+            QCOMPARE(child->text(QAccessible::Name), table.item(row, column)->text());
+            QCOMPARE(grid->rowDescription(row), QString());
+            QAccessibleTableCellInterface* cell = child->tableCellInterface();
+            QCOMPARE(cell->rowIndex(), row);
+            QCOMPARE(cell->columnIndex(), column);
+            QCOMPARE(cell->columnHeaderCells(), QList{accessible->child(column)});
+            QVERIFY(cell->rowHeaderCells().isEmpty());
+            QCOMPARE(cell->table(), accessible);
+        }
+    }
+
+    // A screen reader finds the cells that clicking and dragging make current and selected
+    // where they are on the screen. (The events that tell it of them are seen through AT-SPI
+    // in tests/a11y: Qt's offscreen platform never switches accessibility on.)
+    void accessibleFocusAndSelection()
+    {
+        Shown shown({210, 128}, 3, 4);
+        TruthTable* table = shown.table;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+        QAccessibleTableInterface* grid = accessible->tableInterface();
+
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, shown.centre(3, 2));
+        QCOMPARE(accessible->focusChild(), grid->cellAt(3, 2));
+        QVERIFY(grid->cellAt(3, 2)->state().focused);
+        QCOMPARE(grid->cellAt(3, 2)->rect().center(), table->viewport()->mapToGlobal(shown.centre(3, 2)));
+
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, shown.centre(0, 0));
+        QTest::mouseMove(table->viewport(), shown.centre(1, 1));
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, shown.centre(1, 1));
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column)
+                QVERIFY(grid->cellAt(row, column)->state().selected);
+        QCOMPARE(grid->selectedCellCount(), 4);
+        QVERIFY(!grid->cellAt(2, 0)->state().selected);
+    }
+
+    // Through the table interface a row or column is selected as a drag would select it, and
+    // unselected only from an edge of the selection, which stays one rectangle.
+    void accessibleSelecting()
+    {
+        QWidget parent;
+        TruthTable table(cells(3, 4), &parent);
+        QAccessibleTableInterface* grid = QAccessible::queryAccessibleInterface(&table)->tableInterface();
+        QVERIFY(grid->selectColumn(1));
+        QCOMPARE(grid->selectedColumns(), QList{1});
+        QCOMPARE(grid->selectedCellCount(), 4);
+        QVERIFY(!grid->selectRow(4));
+        QVERIFY(!grid->unselectRow(0)); // the row is not wholly selected
+        QVERIFY(grid->unselectColumn(1));
+        QCOMPARE(grid->selectedCellCount(), 0);
+
+        QVERIFY(grid->selectRow(2));
+        QCOMPARE(grid->selectedRows(), QList{2});
+        QVERIFY(grid->isRowSelected(2));
+        QVERIFY(grid->unselectRow(2));
+        QVERIFY(grid->selectedCells().isEmpty());
     }
 
     void notATabStop()
