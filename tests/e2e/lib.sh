@@ -119,17 +119,35 @@ start_x() {
     return 1
 }
 
+# Given -displayfd, Xvfb takes no lock file: a display number is one server's because the
+# server holds the abstract socket named after it (binding a name another socket holds fails,
+# and Xvfb then tries the next number). It listens there alone: its socket file in
+# /tmp/.X11-unix is no one's own, since Xvfb removes whatever file has the display's name when
+# it takes the number and again when it ends, and clients turn to the file when the abstract
+# name does not answer. A start counts once the socket listening under that name is found to be
+# this server's.
 _start_x_once() {
-    local width=$1 height=$2 try=$3 fd
+    local width=$1 height=$2 try=$3 fd display
     echo "== try $try" | tee -a "$E2E_WORK/xvfb.log" >>"$E2E_WORK/openbox.log"
     exec {fd}>"$E2E_WORK/display"
-    _e2e_start_watched xvfb Xvfb -displayfd "$fd" -noreset -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp
+    _e2e_start_watched xvfb Xvfb -displayfd "$fd" -noreset -screen 0 "${width}x${height}x24" -dpi 96 \
+        -nolisten tcp -nolisten unix
     exec {fd}>&-
     poll 10 test -s "$E2E_WORK/display" || { echo "Xvfb did not start (try $try)" >&2; return 1; }
-    export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
+    display=$(head -n1 "$E2E_WORK/display")
+    _xvfb_answers_on "$display" || { echo "display :$display is not answered by this Xvfb (try $try)" >&2; return 1; }
+    export DISPLAY=":$display"
     # An empty configuration folder: openbox takes its stock settings (alt+F4 closes).
     XDG_CONFIG_HOME="$E2E_WORK/config" _e2e_start_watched openbox openbox --sm-disable
     poll 10 _wm_running || { echo "openbox did not start (try $try)" >&2; return 1; }
+}
+
+# Succeeds when the socket listening under the display's abstract name, the one a client of the
+# display reaches, is one of the watched Xvfb's open files.
+_xvfb_answers_on() {
+    local inode
+    inode=$(awk -v name="@/tmp/.X11-unix/X$1" '$4 == "00010000" && $8 == name { print $7 }' /proc/net/unix)
+    [ -n "$inode" ] && [ -n "$(find "/proc/${_e2e_watched[xvfb]}/fd" -lname "socket:\[$inode\]" 2>/dev/null)" ]
 }
 
 _wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
