@@ -105,7 +105,7 @@ _e2e_stop_watched() {
 }
 
 # Starts Xvfb on a free display (the server picks it) at 96 dpi, then openbox, and waits until
-# the window manager is running. The server never resets (by default it does whenever its last
+# the window manager shows windows. The server never resets (by default it does whenever its last
 # client leaves, dropping a window manager that connects meanwhile). A start that fails is
 # retried twice, each try's output appended to xvfb.log and openbox.log.
 start_x() {
@@ -140,6 +140,7 @@ _start_x_once() {
     # An empty configuration folder: openbox takes its stock settings (alt+F4 closes).
     XDG_CONFIG_HOME="$E2E_WORK/config" _e2e_start_watched openbox openbox --sm-disable
     poll 10 _wm_running || { echo "openbox did not start (try $try)" >&2; return 1; }
+    _wm_at_work || { echo "openbox did not show a window (try $try)" >&2; return 1; }
 }
 
 # Succeeds when the socket listening under the display's abstract name, the one a client of the
@@ -151,6 +152,29 @@ _xvfb_answers_on() {
 }
 
 _wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# openbox names itself on the root window early in its start, before it handles requests, and a
+# window asked to be shown meanwhile may never be: openbox reads the request into a queue of its
+# own while starting, and then sleeps until another event comes. It is at work once it has shown
+# a probe window, whose request to be shown is repeated until then.
+_wm_at_work() {
+    local probe status=0
+    xmessage -name kvarbit-probe -title kvarbit-probe probe >/dev/null 2>&1 &
+    probe=$!
+    _e2e_track "$probe"
+    poll 10 _probe_shown || status=1
+    kill "$probe" 2>/dev/null && wait "$probe" 2>/dev/null || true
+    [ "$status" -eq 0 ] && poll 10 is_unmapped kvarbit-probe
+}
+
+_probe_shown() {
+    local id
+    id=$(xdotool search --name '^kvarbit-probe$' 2>/dev/null | head -n1)
+    [ -n "$id" ] || return 1
+    xdotool search --onlyvisible --name '^kvarbit-probe$' >/dev/null 2>&1 && return 0
+    xdotool windowmap "$id" 2>/dev/null || true
+    return 1
+}
 
 # Ends the X server under a running program, as when a remote session drops.
 kill_x() {
