@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "process.h"
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -108,7 +110,7 @@ Startup measureStartup(const XSession& session, const std::string& program)
     session.discardEvents();
     TopLevels topLevels(session);
     const auto start = Clock::now();
-    Child child({program}, session.display(), Child::Output::shown);
+    Child child({program}, session.display());
     const auto shown = topLevels.waitUntilShown(child, program);
     std::this_thread::sleep_for(1s);
     const Startup result{std::chrono::duration<double, std::milli>(shown - start).count(),

@@ -13,16 +13,11 @@
 
 namespace {
 
-[[noreturn]] void execInChild(const std::vector<std::string>& argv, const std::string& display,
-                              Child::Output output)
+[[noreturn]] void execInChild(const std::vector<std::string>& argv, const std::string& display)
 {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, STDIN_FILENO);
-    if (output == Child::Output::hidden) {
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-    }
     if (!display.empty())
         setenv("DISPLAY", display.c_str(), 1);
     // Both programs run on the X server, whatever platform the caller's Qt uses.
@@ -37,13 +32,13 @@ namespace {
 
 } // namespace
 
-Child::Child(const std::vector<std::string>& argv, const std::string& display, Output output)
+Child::Child(const std::vector<std::string>& argv, const std::string& display)
 {
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error("cannot fork for " + argv.at(0));
     if (pid_ == 0)
-        execInChild(argv, display, output);
+        execInChild(argv, display);
 }
 
 Child::~Child() { stop(); }

@@ -8,9 +8,7 @@
 // out of scope, and ended by the kernel should this harness die first.
 class Child {
 public:
-    enum class Output { shown, hidden };
-
-    Child(const std::vector<std::string>& argv, const std::string& display, Output output);
+    Child(const std::vector<std::string>& argv, const std::string& display);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;

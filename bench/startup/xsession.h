@@ -3,11 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <xcb/xcb.h>
-
-#include "process.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -34,8 +31,9 @@ private:
     bool setBusAddress_ = false;
 };
 
-// An Xvfb server (1920 x 1080 x 24 at 96 dpi) with openbox managing its windows, and
-// a connection to it that hears every window created, mapped or destroyed at the top.
+// A connection to the X server of DISPLAY, whose window manager is at work (both started by
+// scripts/with-x-server, as the end-to-end tests start theirs), that hears every window
+// created, mapped or destroyed at the top.
 class XSession {
 public:
     XSession();
@@ -51,17 +49,12 @@ public:
     void discardEvents() const;
 
 private:
-    void startWindowManager();
-
     struct Disconnect {
         void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
     };
 
-    // Stopped in reverse: openbox, the connection, Xvfb, the environment.
     SessionEnvironment environment_;
-    std::optional<Child> server_;
     std::string display_;
     std::unique_ptr<xcb_connection_t, Disconnect> connection_;
     xcb_window_t root_ = 0;
-    std::optional<Child> windowManager_;
 };

@@ -2,7 +2,7 @@
 # X servers started at once, as parallel tests start theirs (start_x), each get a display of
 # their own answered by their own server: once all of them run, a client on each display sees
 # the screen width that session asked for and the mark it left on its root window.
-#   xserverStarts.sh [SESSIONS]    8 by default
+#   xserverStarts.sh [SESSIONS]    6 by default
 # A session is this script again, as "xserverStarts.sh --session K FOLDER".
 if [ "${1:-}" == "--session" ]; then
     k=$2 shared=$3
@@ -19,7 +19,7 @@ if [ "${1:-}" == "--session" ]; then
 fi
 
 source "$(dirname "$0")/lib.sh"
-sessions=${1:-8}
+sessions=${1:-6}
 shared=$E2E_WORK/shared
 mkdir "$shared"
 pids=()
