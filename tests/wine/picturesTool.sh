@@ -32,8 +32,13 @@ for file in "$folder"/pdf/*.pdf; do
 done
 mkdir -p "$folder/windows"
 expect_eq "--windows into \"$folder\"" "$(run "$windows" "$folder/windows" --windows)" "0 "
-expect_eq "window files" "$(ls "$folder/windows" | xargs)" \
-    "about.png adder.png gates.png halfadder1.png halfadder2.png launcher.png trigger.png"
+mkdir -p linux/windows
+"$linux" linux/windows --windows
+expect_eq "window files" "$(ls "$folder/windows" | xargs)" "$(ls linux/windows | xargs)"
+for file in linux/windows/*.png; do
+    expect_eq "$(basename "$file") size" "$(identify -format %wx%h "$folder/windows/$(basename "$file")")" \
+        "$(identify -format %wx%h "$file")"
+done
 
 expect_eq "svg refused" "$(run "$windows" "$folder" --format svg)" \
     "2 kvarbit-pictures: SVG is not in this build, which was made without Qt Svg: use --format png or pdf"
