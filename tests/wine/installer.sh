@@ -9,7 +9,11 @@ msi=$(realpath "$1")
 wine_run="$(dirname "$0")/../../scripts/wine-run"
 
 programs="$WINEPREFIX/drive_c/Program Files/Kvarbit"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Кварбит.lnk"
+# A per-machine install puts the shortcut into the Start menu of all users; Wine's installer
+# takes the installing user's Start menu for it.
+start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+shortcuts() { find "${start_menus[@]}" -maxdepth 1 -name 'Кварбит.lnk' 2>/dev/null; }
 uninstall_key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{'
 
 # The lines of the machine's registry under a key, as Wine keeps them in system.reg.
@@ -21,7 +25,8 @@ status=0
 expect_eq "msiexec /i status" "$status" "0"
 expect_eq "installed files" "$(cd "$programs" && find . -type f | sort | xargs)" \
     "$(cd "$(dirname "$msi")/$(basename "$msi" .msi)" && find . -type f | sort | xargs)"
-expect_eq "Start menu shortcut" "$([ -f "$shortcut" ] && echo present)" "present"
+shortcut=$(shortcuts)
+expect_eq "Start menu shortcut" "$(wc -l <<<"$shortcut")" "1"
 entry=$(registry_key "$uninstall_key")
 expect_eq "installed programs: version" "$(grep -o '"DisplayVersion"="[^"]*"' <<<"$entry")" '"DisplayVersion"="1.0"'
 expect_eq "installed programs: publisher" "$(grep -c '"Publisher"=' <<<"$entry")" "1"
@@ -39,7 +44,7 @@ status=0
 "$wine_run" msiexec /x "$msi" /qn || status=$?
 expect_eq "msiexec /x status" "$status" "0"
 expect_eq "left in Program Files" "$(ls -A "$WINEPREFIX/drive_c/Program Files" | grep -c Kvarbit)" "0"
-expect_eq "left in the Start menu" "$([ -e "$shortcut" ] && echo present)" ""
+expect_eq "left in the Start menu" "$(shortcuts)" ""
 expect_eq "left among installed programs" "$(registry_key "$uninstall_key" | grep -c Kvarbit)" "0"
 expect_eq "left in the machine's registry" "$(registry_key 'Software\\\\Kvarbit' | wc -l)" "0"
 finish
