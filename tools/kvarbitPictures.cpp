@@ -109,6 +109,15 @@ void forgetQtSettings()
             qunsetenv(name.toLocal8Bit().constData());
 }
 
+// Qt's offscreen platform finds its fonts through fontconfig on Linux; on Windows it reads the
+// one folder it is given, and the system keeps its fonts in one.
+void useSystemFonts()
+{
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "/Fonts");
+#endif
+}
+
 // Standard error holds the tool's own one-line messages only: Qt's warnings (a missing
 // XDG_RUNTIME_DIR and the like) say nothing of the files.
 void keepQtWarningsOut(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -187,6 +196,7 @@ int main(int argc, char* argv[])
     if (!pictures::isBuilt(arguments->format))
         return refuse("SVG is not in this build, which was made without Qt Svg: use --format png or pdf");
     forgetQtSettings();
+    useSystemFonts();
     qInstallMessageHandler(keepQtWarningsOut);
     // Qt sees none of the tool's arguments.
     char name[] = "kvarbit-pictures", platformOption[] = "-platform", platform[] = "offscreen";

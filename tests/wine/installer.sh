@@ -9,11 +9,18 @@ msi=$(realpath "$1")
 wine_run="$(dirname "$0")/../../scripts/wine-run"
 
 programs="$WINEPREFIX/drive_c/Program Files/Kvarbit"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Кварбит.lnk"
-uninstall_key='Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{'
+# A per-machine install puts the shortcut into the Start menu of all users; Wine's installer
+# takes the installing user's Start menu for it.
+start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+shortcuts() { find "${start_menus[@]}" -maxdepth 1 -name 'Кварбит.lnk' 2>/dev/null; }
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
-# The lines of the machine's registry under a key, as Wine keeps them in system.reg.
-registry_key() { awk -v key="$1" 'index($0, "[" key) == 1 {on = 1; next} /^\[/ {on = 0} on' "$WINEPREFIX/system.reg"; }
+# The values under a key of the registry and the keys below it, as reg.exe lists them (the
+# registry's files lag behind the running Wine server).
+registry_key() { "$wine_run" reg query "$1" /s 2>/dev/null | tr -d '\r' || true; }
+
+_ended() { ! kill -0 "$1" 2>/dev/null; }
 
 start_x 1920 1080
 status=0
@@ -21,10 +28,11 @@ status=0
 expect_eq "msiexec /i status" "$status" "0"
 expect_eq "installed files" "$(cd "$programs" && find . -type f | sort | xargs)" \
     "$(cd "$(dirname "$msi")/$(basename "$msi" .msi)" && find . -type f | sort | xargs)"
-expect_eq "Start menu shortcut" "$([ -f "$shortcut" ] && echo present)" "present"
+shortcut=$(shortcuts)
+expect_eq "Start menu shortcut" "$(wc -l <<<"$shortcut")" "1"
 entry=$(registry_key "$uninstall_key")
-expect_eq "installed programs: version" "$(grep -o '"DisplayVersion"="[^"]*"' <<<"$entry")" '"DisplayVersion"="1.0"'
-expect_eq "installed programs: publisher" "$(grep -c '"Publisher"=' <<<"$entry")" "1"
+expect_eq "installed programs: version" "$(grep -o 'DisplayVersion.*' <<<"$entry" | xargs)" "DisplayVersion REG_SZ 1.0"
+expect_eq "installed programs: publisher" "$(grep -c 'Publisher.*REG_SZ' <<<"$entry")" "1"
 
 # The shortcut opened as Explorer opens it.
 start_program "$wine_run" start /unix "$shortcut"
@@ -32,14 +40,16 @@ launcher=$(wait_mapped "Кварбит")
 expect_eq "the shortcut starts the installed program" \
     "$(tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$launcher")/cmdline" | grep -o 'Program Files.Kvarbit.kvarbit.exe')" \
     'Program Files\Kvarbit\kvarbit.exe'
+program=$(xdotool getwindowpid "$launcher")
 close_window "$launcher"
-poll 20 is_unmapped "Кварбит" || true
+# Files in use would stay behind until Windows restarts.
+poll 20 _ended "$program" || echo "the program still runs" >&2
 
 status=0
 "$wine_run" msiexec /x "$msi" /qn || status=$?
 expect_eq "msiexec /x status" "$status" "0"
 expect_eq "left in Program Files" "$(ls -A "$WINEPREFIX/drive_c/Program Files" | grep -c Kvarbit)" "0"
-expect_eq "left in the Start menu" "$([ -e "$shortcut" ] && echo present)" ""
-expect_eq "left among installed programs" "$(registry_key "$uninstall_key" | grep -c Kvarbit)" "0"
-expect_eq "left in the machine's registry" "$(registry_key 'Software\\\\Kvarbit' | wc -l)" "0"
+expect_eq "left in the Start menu" "$(shortcuts)" ""
+expect_eq "left among installed programs" "$(registry_key "$uninstall_key" | grep -c 'DisplayVersion.*1\.0')" "0"
+expect_eq "left in the machine's registry" "$(registry_key 'HKLM\Software\Kvarbit' | grep -c REG_)" "0"
 finish

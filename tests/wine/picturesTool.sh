@@ -4,7 +4,7 @@
 # SVG refused plainly, as that build has no Qt Svg; and its failures with the Linux tool's
 # messages and exit codes.
 set -uo pipefail
-windows=$1 linux=$2
+windows=$(realpath "$1") linux=$(realpath "$2")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-pictures.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -32,8 +32,13 @@ for file in "$folder"/pdf/*.pdf; do
 done
 mkdir -p "$folder/windows"
 expect_eq "--windows into \"$folder\"" "$(run "$windows" "$folder/windows" --windows)" "0 "
-expect_eq "window files" "$(ls "$folder/windows" | xargs)" \
-    "about.png adder.png gates.png halfadder1.png halfadder2.png launcher.png trigger.png"
+mkdir -p linux/windows
+"$linux" linux/windows --windows
+expect_eq "window files" "$(ls "$folder/windows" | xargs)" "$(ls linux/windows | xargs)"
+for file in linux/windows/*.png; do
+    expect_eq "$(basename "$file") size" "$(identify -format %wx%h "$folder/windows/$(basename "$file")")" \
+        "$(identify -format %wx%h "$file")"
+done
 
 expect_eq "svg refused" "$(run "$windows" "$folder" --format svg)" \
     "2 kvarbit-pictures: SVG is not in this build, which was made without Qt Svg: use --format png or pdf"
