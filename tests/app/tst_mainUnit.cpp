@@ -42,9 +42,8 @@ private slots:
     void window()
     {
         QCOMPARE(mainForm->windowTitle(), QStringLiteral("Кварбит"));
-        QCOMPARE(mainForm->size(), QSize(1000, 80));
-        QCOMPARE(mainForm->minimumSize(), QSize(1000, 80));
-        QCOMPARE(mainForm->maximumSize(), QSize(1000, 80));
+        for (const QSize size : {mainForm->size(), mainForm->minimumSize(), mainForm->maximumSize()})
+            QCOMPARE(size, QSize(1000, 80));
         QVERIFY(!(mainForm->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(mainForm->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(mainForm->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -82,6 +81,25 @@ private slots:
         QCOMPARE(b->geometry(), geometry);
         QCOMPARE(b->text(), caption);
         QVERIFY(b->isVisible());
+    }
+
+    // Whatever the list holds: its buttons from left to right in its order, the help button
+    // after them, all within the launcher.
+    void everyListedButtonInARowThenHelp()
+    {
+        QList<QPushButton*> row;
+        for (const CircuitWindowEntry& w : circuitWindowList()) {
+            row << button(w.button.name);
+            QVERIFY2(row.last(), w.button.name);
+            QCOMPARE(row.last()->geometry(), w.button.geometry);
+            QCOMPARE(row.last()->text(), QString::fromUtf8(w.button.caption));
+        }
+        row << mainForm->aboutBitBtn;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            QVERIFY2(mainForm->rect().contains(row[i]->geometry()), qPrintable(row[i]->objectName()));
+            if (i > 0)
+                QVERIFY2(row[i - 1]->geometry().right() < row[i]->x(), qPrintable(row[i]->objectName()));
+        }
     }
 
     void helpButtonShowsTheGlyphOnly()
