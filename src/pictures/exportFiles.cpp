@@ -32,6 +32,9 @@ void drawSvg(QIODevice& out, QSize size, const QString& title, const Drawing& dr
     drawing(painter);
 }
 
+// A picture's side, a multiple of Side::multiple pixels, makes a whole number of points.
+static_assert(Side::multiple * 72 % exportDotsPerInch == 0);
+
 void drawPdf(QIODevice& out, QSize size, const QString& title, const Drawing& drawing)
 {
     QPdfWriter pdf(&out);
