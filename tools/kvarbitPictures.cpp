@@ -25,13 +25,15 @@ namespace {
 const char usage[] =
     "usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]   (N from 1 to 8, PNG only)\n";
 
-const char help[] =
+const char helpAbove[] =
     "Writes the circuit pictures of Kvarbit into the existing folder OUTDIR, one file per\n"
     "picture named after it with the format as its extension (and.png, and.svg, and.pdf), replacing\n"
     "files of those names.\n"
     "\n"
-    "  --format png   PNG images, 8-bit RGBA at 3543 pixels per metre (90 dpi); the default\n"
-    "  --format svg   SVG drawings: paths and fills only, transparent background\n"
+    "  --format png   PNG images, 8-bit RGBA at 3543 pixels per metre (90 dpi); the default\n";
+const char svgHelp[] = "  --format svg   SVG drawings: paths and fills only, transparent background\n";
+const char noSvgHelp[] = "  --format svg   not in this build, which was made without Qt Svg: PNG and PDF only\n";
+const char helpBelow[] =
     "  --format pdf   PDF pages: paths and fills only, one page the size of the picture\n"
     "  --scale N      PNG images N times the picture's size (N from 1 to 8; 1 by default)\n"
     "  --windows      the whole windows instead, as each looks when it opens: the circuit\n"
@@ -174,16 +176,20 @@ int main(int argc, char* argv[])
     }
     if (arguments->help) {
         std::fputs(usage, stdout);
+        std::fputs(helpAbove, stdout);
+        std::fputs(pictures::isBuilt(pictures::FileFormat::svg) ? svgHelp : noSvgHelp, stdout);
         QStringList names;
         for (const CircuitWindowEntry& entry : circuitWindowList())
             names << QString::fromLatin1(entry.name);
-        std::fputs(QString::fromUtf8(help).arg(names.join(QLatin1String(", "))).toUtf8().constData(), stdout);
+        std::fputs(QString::fromUtf8(helpBelow).arg(names.join(QLatin1String(", "))).toUtf8().constData(), stdout);
         return 0;
     }
     if (arguments->scale && arguments->windows)
         return refuse("--scale is for pictures only: windows are drawn at their size on the screen");
     if (arguments->scale && arguments->format != pictures::FileFormat::png)
         return refuse("--scale is for PNG only: SVG and PDF are drawn at the picture's size");
+    if (!pictures::isBuilt(arguments->format))
+        return refuse("SVG is not in this build, which was made without Qt Svg: use --format png or pdf");
     forgetQtSettings();
     qInstallMessageHandler(keepQtWarningsOut);
     // Qt sees none of the tool's arguments.

@@ -1,6 +1,6 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64, posix thread model (Qt needs
 # std::thread and std::mutex, which the win32 model lacks). Used for the Windows Qt and for
-# Kvarbit itself; build-time programs built for Windows run through Wine.
+# Kvarbit itself, which names that Qt's prefix in KVARBIT_WINDOWS_QT.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(MINGW_TRIPLE x86_64-w64-mingw32)
@@ -11,13 +11,9 @@ set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 set(CMAKE_AR ${MINGW_TRIPLE}-gcc-ar-posix CACHE FILEPATH "")
 set(CMAKE_RANLIB ${MINGW_TRIPLE}-gcc-ranlib-posix CACHE FILEPATH "")
 
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KVARBIT_WINDOWS_QT)
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE} ${KVARBIT_WINDOWS_QT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-find_program(KVARBIT_WINE wine)
-if(KVARBIT_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${KVARBIT_WINE})
-endif()
