@@ -3,6 +3,8 @@
 // within the launcher's client area ("-" for the launcher itself), the window's client
 // "width height" and its kind (launcher, circuit or about); tab-separated. The launcher comes
 // first, then the circuit windows in the order of their buttons, then the About window.
+// Given a file name, it writes the lines there instead (at build time, where a cross-built
+// tool's standard output is not to be trusted).
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
@@ -13,9 +15,11 @@
 
 namespace {
 
+std::FILE* out = stdout;
+
 void print(const char* name, const QWidget& window, const QString& button, const char* kind)
 {
-    std::printf("%s\t%s\t%s\t%d %d\t%s\n", name, window.windowTitle().toUtf8().constData(), button.toUtf8().constData(),
+    std::fprintf(out, "%s\t%s\t%s\t%d %d\t%s\n", name, window.windowTitle().toUtf8().constData(), button.toUtf8().constData(),
                 window.width(), window.height(), kind);
 }
 
@@ -32,6 +36,10 @@ int main(int argc, char* argv[])
     // The windows are built to read their titles, sizes and buttons, never shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && !(out = std::fopen(argv[1], "wb"))) {
+        std::perror(argv[1]);
+        return 1;
+    }
     const TmainForm launcher;
     print("launcher", launcher, QStringLiteral("-"), "launcher");
     for (const CircuitWindowEntry& entry : circuitWindowList()) {
@@ -39,5 +47,5 @@ int main(int argc, char* argv[])
         print(entry.name, *entry.create(), geometryOf(button), "circuit");
     }
     print("about", TaboutForm(), geometryOf(launcher.aboutBitBtn), "about");
-    return 0;
+    return std::fclose(out) == 0 ? 0 : 1;
 }

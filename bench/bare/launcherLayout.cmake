@@ -1,9 +1,7 @@
 # Writes OUT, a header with the launcher's client size and its buttons' geometry as the
-# program lays them out, read from the lines of kvarbit-windows (TOOL), so that the bare
-# window always matches the launcher: cmake -DTOOL=... -DOUT=... -P launcherLayout.cmake
-execute_process(COMMAND ${TOOL}
-                OUTPUT_VARIABLE lines COMMAND_ERROR_IS_FATAL ANY)
-string(REPLACE "\n" ";" lines "${lines}")
+# program lays them out, read from the lines kvarbit-windows wrote to IN, so that the bare
+# window always matches the launcher: cmake -DIN=... -DOUT=... -P launcherLayout.cmake
+file(STRINGS ${IN} lines ENCODING UTF-8)
 set(buttons "")
 foreach(line IN LISTS lines)
   string(REPLACE "\t" ";" fields "${line}")

@@ -3,7 +3,8 @@
 # launcher), the window's "width height" of client area and its kind (launcher, circuit,
 # about). Sourced after lib.sh; load_window_list takes the tool's path.
 
-load_window_list() { E2E_WINDOWS=$("$1"); }
+# The lines of a Windows build come with carriage returns, which go.
+load_window_list() { E2E_WINDOWS=$("$1" | tr -d '\r'); }
 
 # The field of a listed window's line (2 title, 3 button, 4 client size).
 _listed() { awk -F'\t' -v name="$1" -v field="$2" '$1 == name { print $field }' <<<"$E2E_WINDOWS"; }
