@@ -309,9 +309,11 @@ expect_click() {
 }
 
 # Closes the launcher as a user would and expects the program to end with status 0 within
-# the given milliseconds (1000 by default).
+# the given milliseconds (by default one second, ten under Wine, whose processes take longer
+# to wind down).
+E2E_EXIT_MS=$([ "$E2E_UNDER_WINE" = 0 ] && echo 1000 || echo 10000)
 expect_exit_on_launcher_close() {
-    local ms=${2:-1000} status
+    local ms=${2:-$E2E_EXIT_MS} status
     close_window "$1"
     status=$(wait_program_exit "$ms") || status="still running $((ms / 1000)) s after the close key"
     expect_eq "exit status once the launcher is closed" "$status" "0"

@@ -4,7 +4,7 @@
 # SVG refused plainly, as that build has no Qt Svg; and its failures with the Linux tool's
 # messages and exit codes.
 set -uo pipefail
-windows=$1 linux=$2
+windows=$(realpath "$1") linux=$(realpath "$2")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-pictures.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
