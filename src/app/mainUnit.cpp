@@ -15,28 +15,30 @@ namespace {
 const QColor clSilver(192, 192, 192);
 constexpr QPoint storedPosition(63, 168);
 
-// The help button stands a gap after the last circuit window's button, last in the Tab
-// order, and the launcher ends a margin after it: a button added to the list moves both.
 constexpr int helpGap = 88;
 constexpr int helpTop = 24;
 constexpr QSize helpSize(44, 33);
 constexpr int rightMargin = 12;
 constexpr int launcherHeight = 80;
 
-QRect aboutBitBtnGeometry()
-{
-    const int lastRight = circuitWindowList().back().button.geometry.right();
-    return {QPoint(lastRight + 1 + helpGap, helpTop), helpSize};
-}
-
-QSize launcherSize() { return {aboutBitBtnGeometry().right() + 1 + rightMargin, launcherHeight}; }
-
 constexpr int helpFontPixelHeight = 15;
+
+const LauncherLayout& listedLayout()
+{
+    static const LauncherLayout layout = launcherLayoutAfter(circuitWindowList().back().button.geometry);
+    return layout;
+}
 
 } // namespace
 
+LauncherLayout launcherLayoutAfter(QRect lastButton)
+{
+    const QRect help(QPoint(lastButton.right() + 1 + helpGap, helpTop), helpSize);
+    return {help, {help.right() + 1 + rightMargin, launcherHeight}};
+}
+
 TmainForm::TmainForm()
-    : WindowFrame(QString::fromUtf8(programTitle), launcherSize(), clSilver)
+    : WindowFrame(QString::fromUtf8(programTitle), listedLayout().size, clSilver)
 {
     move(storedPosition);
     // The buttons in order of creation, which is also their tab order.
@@ -53,7 +55,8 @@ TmainForm::TmainForm()
         if (!first)
             first = button;
     }
-    aboutBitBtn = addButton("aboutBitBtn", aboutBitBtnGeometry(), "");
+    // The help button comes after the circuit windows' buttons, last in the Tab order.
+    aboutBitBtn = addButton("aboutBitBtn", listedLayout().helpButton, "");
     connect(aboutBitBtn, &QPushButton::clicked, this, &TmainForm::aboutBitBtnClick);
 
     aboutBitBtn->setIcon(helpGlyph());

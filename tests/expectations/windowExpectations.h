@@ -47,7 +47,7 @@ enum class RowOrder { counting, byInputsAtOne };
 
 struct Circuit {
     QString scope = {}; // the group box it lies in, by spoken name; empty for the window itself
-    QString table;   // its truth table, by control name
+    QString table;      // its truth table, by control name
     QString tableSpoken;
     std::vector<Column> columns;
     std::vector<Control> inputs;
