@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -35,8 +36,8 @@ const char noSvgHelp[] = "  --format svg   not in this build, which was made wit
 const char helpBelow[] =
     "  --format pdf   PDF pages: paths and fills only, one page the size of the picture\n"
     "  --scale N      PNG images N times the picture's size (N from 1 to 8; 1 by default)\n"
-    "  --windows      the whole windows instead, as each looks when it opens: gates, halfadder1,\n"
-    "                 halfadder2, adder, trigger, launcher and about; in PNG the pixels the\n"
+    "  --windows      the whole windows instead, as each looks when it opens: the circuit\n"
+    "                 windows (%1), launcher and about; in PNG the pixels the\n"
     "                 screen shows, in SVG and PDF vectors with the text kept as text\n"
     "  --help         this text\n"
     "\n"
@@ -186,7 +187,10 @@ int main(int argc, char* argv[])
         std::fputs(usage, stdout);
         std::fputs(helpAbove, stdout);
         std::fputs(pictures::isBuilt(pictures::FileFormat::svg) ? svgHelp : noSvgHelp, stdout);
-        std::fputs(helpBelow, stdout);
+        QStringList names;
+        for (const CircuitWindowEntry& entry : circuitWindowList())
+            names << QString::fromLatin1(entry.name);
+        std::fputs(QString::fromUtf8(helpBelow).arg(names.join(QLatin1String(", "))).toUtf8().constData(), stdout);
         return 0;
     }
     if (arguments->scale && arguments->windows)

@@ -1,21 +1,51 @@
-// kvarbit-windows: prints the circuit windows of the launcher's list, one line each, for the
-// end-to-end tests: name, title, the launcher button's left, top, width and height within
-// the launcher's client area, the window's client width and height; tab-separated.
+// kvarbit-windows: prints the windows of the program as the launcher offers them, one line
+// each, for the end-to-end tests: name, title, the launcher button's "left top width height"
+// within the launcher's client area ("-" for the launcher itself), the window's client
+// "width height" and its kind (launcher, circuit or about); tab-separated. The launcher comes
+// first, then the circuit windows in the order of their buttons, then the About window.
+// Given a file name, it writes the lines there instead (at build time, where a cross-built
+// tool's standard output is not to be trusted).
 #include <QApplication>
+#include <QPushButton>
 #include <cstdio>
 
+#include "app/aboutUnit.h"
 #include "app/circuitWindowList.h"
+#include "app/mainUnit.h"
+
+namespace {
+
+std::FILE* out = stdout;
+
+void print(const char* name, const QWidget& window, const QString& button, const char* kind)
+{
+    std::fprintf(out, "%s\t%s\t%s\t%d %d\t%s\n", name, window.windowTitle().toUtf8().constData(), button.toUtf8().constData(),
+                window.width(), window.height(), kind);
+}
+
+QString geometryOf(const QWidget* button)
+{
+    const QRect b = button->geometry();
+    return QStringLiteral("%1 %2 %3 %4").arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height());
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    // The windows are built to read their titles and sizes, never shown.
+    // The windows are built to read their titles, sizes and buttons, never shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    for (const CircuitWindowEntry& entry : circuitWindowList()) {
-        const QRect b = entry.button.geometry;
-        const std::unique_ptr<widgets::CircuitWindow> window = entry.create();
-        std::printf("%s\t%s\t%d %d %d %d\t%d %d\n", entry.name, window->windowTitle().toUtf8().constData(), b.left(), b.top(),
-                    b.width(), b.height(), window->width(), window->height());
+    if (argc > 1 && !(out = std::fopen(argv[1], "wb"))) {
+        std::perror(argv[1]);
+        return 1;
     }
-    return 0;
+    const TmainForm launcher;
+    print("launcher", launcher, QStringLiteral("-"), "launcher");
+    for (const CircuitWindowEntry& entry : circuitWindowList()) {
+        const auto* button = launcher.findChild<QPushButton*>(QLatin1String(entry.button.name));
+        print(entry.name, *entry.create(), geometryOf(button), "circuit");
+    }
+    print("about", TaboutForm(), geometryOf(launcher.aboutBitBtn), "about");
+    return std::fclose(out) == 0 ? 0 : 1;
 }

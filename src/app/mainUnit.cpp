@@ -15,15 +15,30 @@ namespace {
 const QColor clSilver(192, 192, 192);
 constexpr QPoint storedPosition(63, 168);
 
-// The help button stands after the circuit windows' buttons, last in the Tab order.
-constexpr QRect aboutBitBtnGeometry(944, 24, 44, 33);
+constexpr int helpGap = 88;
+constexpr int helpTop = 24;
+constexpr QSize helpSize(44, 33);
+constexpr int rightMargin = 12;
+constexpr int launcherHeight = 80;
 
 constexpr int helpFontPixelHeight = 15;
 
+const LauncherLayout& listedLayout()
+{
+    static const LauncherLayout layout = launcherLayoutAfter(circuitWindowList().back().button.geometry);
+    return layout;
+}
+
 } // namespace
 
+LauncherLayout launcherLayoutAfter(QRect lastButton)
+{
+    const QRect help(QPoint(lastButton.right() + 1 + helpGap, helpTop), helpSize);
+    return {help, {help.right() + 1 + rightMargin, launcherHeight}};
+}
+
 TmainForm::TmainForm()
-    : WindowFrame(QString::fromUtf8(programTitle), {1000, 80}, clSilver)
+    : WindowFrame(QString::fromUtf8(programTitle), listedLayout().size, clSilver)
 {
     move(storedPosition);
     // The buttons in order of creation, which is also their tab order.
@@ -40,7 +55,8 @@ TmainForm::TmainForm()
         if (!first)
             first = button;
     }
-    aboutBitBtn = addButton("aboutBitBtn", aboutBitBtnGeometry, "");
+    // The help button comes after the circuit windows' buttons, last in the Tab order.
+    aboutBitBtn = addButton("aboutBitBtn", listedLayout().helpButton, "");
     connect(aboutBitBtn, &QPushButton::clicked, this, &TmainForm::aboutBitBtnClick);
 
     aboutBitBtn->setIcon(helpGlyph());

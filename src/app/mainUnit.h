@@ -2,6 +2,8 @@
 
 #include "widgets/windowFrame.h"
 
+#include <QRect>
+
 class QPushButton;
 
 // The program's title: the launcher's caption and the first line of the About window.
@@ -25,3 +27,11 @@ protected:
 };
 
 extern TmainForm* mainForm;
+
+// The help button stands a gap after the last circuit window's button, and the launcher's
+// client area ends a margin after it: a button added to the list moves both.
+struct LauncherLayout {
+    QRect helpButton;
+    QSize size;
+};
+LauncherLayout launcherLayoutAfter(QRect lastButton);

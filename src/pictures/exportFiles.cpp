@@ -19,6 +19,9 @@ namespace {
 constexpr std::array<std::pair<FileFormat, const char*>, 3> formatNames{
     {{FileFormat::png, "png"}, {FileFormat::svg, "svg"}, {FileFormat::pdf, "pdf"}}};
 
+// A picture's side, a multiple of Side::multiple pixels, makes a whole number of points.
+static_assert(Side::multiple * 72 % exportDotsPerInch == 0);
+
 void drawPdf(QIODevice& out, QSize size, const QString& title, const Drawing& drawing)
 {
     QPdfWriter pdf(&out);

@@ -55,9 +55,27 @@ struct Wire {
     std::vector<Route> branches = {};
 };
 
+// A picture's width or height in pixels, a multiple of 5: at the export's 90 dpi a point (1/72
+// inch) is 0.8 pixel, and a PDF page is a whole number of points, so only such a side gives a
+// page exactly as large as the picture. Any other side fails to compile where the picture is
+// declared.
+class Side {
+public:
+    static constexpr int multiple = 5;
+    consteval Side(int pixels) : pixels_(pixels)
+    {
+        if (pixels % multiple != 0)
+            throw "a picture's width and height are multiples of 5 pixels, for a PDF page of whole points";
+    }
+    constexpr operator int() const { return pixels_; }
+
+private:
+    int pixels_;
+};
+
 struct Picture {
-    int width = 0;
-    int height = 0;
+    Side width = 0;
+    Side height = 0;
     std::vector<Cell> cells = {};
     std::vector<Wire> wires = {};
 };

@@ -3,16 +3,20 @@
 
 Run on an X server with the accessibility bus running (screenReader.sh). Starts the program,
 opens every circuit window by the Press action of its launcher button, checks each window's
-tree against the tables below (role, name and value of every input, value box and truth
-table; the labels and what they caption; each truth table's title row as its column headers
-and no row headers), selects a row of each truth table by its table interface (each selected
-cell and the current one must say so, from their own places in the table), then operates
-every input by its accessible action through the whole truth table: after each action every
-box's text must be the table's row, and a text-changed event must arrive from each box that
-changed. A failure prints the tree.
+tree against what the tests expect of it (EXPECTATIONS, and the trigger's own controls below:
+role, name and value of every input, value box and truth table; the labels and what they
+caption; each truth table's title row as its column headers and no row headers), selects a
+row of each truth table by its table interface (each selected cell and the current one must
+say so, from their own places in the table), then operates every input by its accessible
+action through the whole truth table: after each action every box's text must be the row
+expected, and a text-changed event must arrive from each box that changed. A failure prints
+the tree.
 
-    screenReader.py PROGRAM
+    screenReader.py PROGRAM EXPECTATIONS
+
+EXPECTATIONS is what the tests expect of each circuit window, as kvarbit-expectations prints it.
 """
+import json
 import os
 import subprocess
 import sys
@@ -130,8 +134,8 @@ class Window:
     """A window opened by a launcher button: its role, and every control with its role, its
     value at creation (None: none is read) and, for a box or input, the label captioning it."""
 
-    def __init__(self, button, title, role="frame"):
-        self.button, self.title, self.role = button, title, role
+    def __init__(self, name, button, title, role="frame"):
+        self.name, self.button, self.title, self.role = name, button, title, role
         self.expected = {}  # key: (role, value, labelled by)
         self.circuits = []
 
@@ -140,34 +144,10 @@ class Window:
 
 
 class Circuit:
-    """Inputs and boxes by key, each with the truth table column it stands for."""
+    """Inputs and boxes by key, and what each shows in every row of the truth table in turn."""
 
-    def __init__(self, table, inputs, boxes):
-        self.table, self.inputs, self.boxes = table, inputs, boxes
-
-
-GATES = [  # the gate as the program names it, its table's last title, its output at creation
-    ("И", "a and b", "0"), ("ИЛИ", "a or b", "0"), ("исключающее ИЛИ", "a xor b", "0"),
-    ("И-НЕ", "a nand b", "1"), ("ИЛИ-НЕ", "a nor b", "1"), ("исключающее ИЛИ-НЕ", "a nxor b", "1"),
-    ("НЕ", "not a", "1"),
-]
-
-
-def gates_window():
-    w = Window("Вентили", "Логические вентили")
-    for gate, result, start in GATES:
-        g = f"Элемент {gate}"
-        inputs = ["a"] if gate == "НЕ" else ["a", "b"]
-        w.add(g, GROUP)
-        w.add(f"{g}/Схема: элемент {gate}", PICTURE)
-        for name in inputs:
-            w.add(f"{g}/Вход {name}", INPUT, "0", g)
-        w.add(f"{g}/Выход {gate}", BOX, start, g)
-        table = f"{g}/Таблица истинности: элемент {gate}"
-        w.add(table, TABLE, " | ".join(inputs + [result]))
-        w.circuits.append(Circuit(table, {f"{g}/Вход {n}": i for i, n in enumerate(inputs)},
-                                  {f"{g}/Выход {gate}": len(inputs)}))
-    return w
+    def __init__(self, table, inputs, boxes, rows):
+        self.table, self.inputs, self.boxes, self.rows = table, inputs, boxes, rows
 
 
 def labelled(w, label, box, role, value):
@@ -176,55 +156,30 @@ def labelled(w, label, box, role, value):
     w.add(label, LABEL)
 
 
-def half_adder_window(button, title):
-    """What both half adders show alike: the picture, the inputs a and b, and the boxes of
-    the sum S and the carry C with their labels."""
-    w = Window(button, title)
-    w.add("Схема полусумматора", PICTURE)
-    w.add("Вход a", INPUT, "0")
-    w.add("Вход b", INPUT, "0")
-    labelled(w, "Сумма (S)", "Сумма S", BOX, "0")
-    labelled(w, "Перенос (C)", "Перенос C", BOX, "0")
-    return w
+def circuit_window(expected):
+    """A window of toggle inputs as the tests expect it (kvarbit-expectations): each circuit's
+    group box, if it has one, which names its controls and captions its inputs and boxes; its
+    picture, inputs, boxes with their labels, and truth table."""
+    w = Window(expected["name"], expected["button"], expected["title"])
+    for c in expected["circuits"]:
+        scope = c["scope"]
 
+        def key(name):
+            return f"{scope}/{name}" if scope else name
 
-def halfadder1_window():
-    w = half_adder_window("Полусумматор v.1", "Полусумматор (2And + Or + Not)")
-    labelled(w, "d", "Промежуточный сигнал d", BOX, "0")
-    labelled(w, "C", "Промежуточный сигнал C", BOX, "0")
-    labelled(w, "e", "Промежуточный сигнал e", BOX, "1")
-    table = "Таблица истинности: полусумматор"
-    w.add(table, TABLE, "a | b | d = a or b | C = a and b | e = not C | S = d and e")
-    w.circuits.append(Circuit(table, {"Вход a": 0, "Вход b": 1},
-                              {"Промежуточный сигнал d": 2, "Промежуточный сигнал C": 3, "Перенос C": 3,
-                               "Промежуточный сигнал e": 4, "Сумма S": 5}))
-    return w
-
-
-def halfadder2_window():
-    w = half_adder_window("Полусумматор v.2", "Полусумматор (Xor + And)")
-    table = "Таблица истинности: полусумматор"
-    w.add(table, TABLE, "a | b | S = a xor b | C = a and b")
-    w.circuits.append(Circuit(table, {"Вход a": 0, "Вход b": 1}, {"Сумма S": 2, "Перенос C": 3}))
-    return w
-
-
-def adder_window():
-    w = Window("Сумматор", "Сумматор (2Xor + 2And + Or)")
-    w.add("Схема сумматора", PICTURE)
-    labelled(w, "a", "Вход a", INPUT, "0")
-    labelled(w, "b", "Вход b", INPUT, "0")
-    labelled(w, "C1", "Перенос C1", INPUT, "0")
-    labelled(w, "Сумма (S)", "Сумма S", BOX, "0")
-    labelled(w, "Перенос (C2)", "Перенос C2", BOX, "0")
-    labelled(w, "d", "Промежуточный сигнал d", BOX, "0")
-    labelled(w, "e", "Промежуточный сигнал e", BOX, "0")
-    labelled(w, "f", "Промежуточный сигнал f", BOX, "0")
-    table = "Таблица истинности: сумматор"
-    w.add(table, TABLE, "a | b | C1 | d = a xor b | S = C1 xor d | e = a and b | f = C1 and d | C2 = e or f")
-    w.circuits.append(Circuit(table, {"Вход a": 0, "Вход b": 1, "Перенос C1": 2},
-                              {"Промежуточный сигнал d": 3, "Сумма S": 4, "Промежуточный сигнал e": 5,
-                               "Промежуточный сигнал f": 6, "Перенос C2": 7}))
+        if scope:
+            w.add(scope, GROUP)
+        w.add(key(c["image"]), PICTURE)
+        first = c["rows"][0]
+        for role, controls, values in ((INPUT, c["inputs"], first["inputs"]), (BOX, c["boxes"], first["boxes"])):
+            for control, value in zip(controls, values):
+                if control["label"]:
+                    labelled(w, key(control["label"]), key(control["spoken"]), role, value)
+                else:
+                    w.add(key(control["spoken"]), role, value, scope)
+        w.add(key(c["table"]), TABLE, " | ".join(c["titles"]))
+        w.circuits.append(Circuit(key(c["table"]), [key(i["spoken"]) for i in c["inputs"]],
+                                  [key(b["spoken"]) for b in c["boxes"]], c["rows"]))
     return w
 
 
@@ -234,8 +189,8 @@ TRIGGER_BOXES = {"Q": True, "не Q": False, "Q на выходе нижнего
                  "не Q на входе нижнего элемента": False}
 
 
-def trigger_window():
-    w = Window("Триггер", "Триггер (2Nor)")
+def trigger_window(w):
+    """The trigger's own: its push buttons and the latch's boxes."""
     w.add("Схема триггера", PICTURE)
     labelled(w, "Set", "Вход Set", PUSH, None)
     labelled(w, "Reset", "Вход Reset", PUSH, None)
@@ -244,7 +199,10 @@ def trigger_window():
     return w
 
 
-WINDOWS = [gates_window(), halfadder1_window(), halfadder2_window(), adder_window(), trigger_window()]
+def windows(expectations_file):
+    with open(expectations_file, encoding="utf-8") as f:
+        listed = json.load(f)
+    return [trigger_window(circuit_window(w)) if w["name"] == "trigger" else circuit_window(w) for w in listed]
 
 
 # --- Checks ---------------------------------------------------------------------------------
@@ -361,22 +319,26 @@ def operate(title, found, boxes, events, operation, done):
 
 
 def walk_truth_table(title, found, circuit, events):
-    """Every row of the circuit's truth table in turn, each input set by its Toggle action."""
+    """Every row of the circuit's truth table in turn, each input set by its Toggle action; the
+    table reads as the rows expected."""
+    table = [row["inputs"] for row in circuit.rows]
+    if [cells[:len(circuit.inputs)] for cells in truth_table(found[circuit.table])] != table:
+        raise Failure(f"{title}: {circuit.table} reads {truth_table(found[circuit.table])}, not the inputs {table}")
     boxes = {key: found[key] for key in circuit.boxes}
-    for row in truth_table(found[circuit.table]):
-        for key, column in circuit.inputs.items():
+    for row in circuit.rows:
+        for key, value in zip(circuit.inputs, row["inputs"]):
             node = found[key]
-            if value_of(node) != row[column]:
+            if value_of(node) != value:
                 operate(title, found, boxes, events, lambda: action(node, "Toggle"),
-                        lambda: value_of(node) == row[column])
-        for key, column in circuit.inputs.items():
+                        lambda: value_of(node) == value)
+        for key, value in zip(circuit.inputs, row["inputs"]):
             checked = states(found[key]).contains(pyatspi.STATE_CHECKED)
-            if value_of(found[key]) != row[column] or checked != (row[column] == "1"):
+            if value_of(found[key]) != value or checked != (value == "1"):
                 raise Failure(f"{title}: {key} reads {value_of(found[key])!r}, checked {checked}, in the row {row}")
         shown = texts(boxes)
-        for key, column in circuit.boxes.items():
-            if shown[key] != row[column]:
-                raise Failure(f"{title}: {key} shows {shown[key]!r}, not {row[column]!r}, in the row {row}")
+        for key, value in zip(circuit.boxes, row["boxes"]):
+            if shown[key] != value:
+                raise Failure(f"{title}: {key} shows {shown[key]!r}, not {value!r}, in the row {row}")
 
 
 def select_row(title, key, node, events):
@@ -438,7 +400,8 @@ def open_window(app, launcher, button, title):
     return wait_for(f"the window {title!r} shown", lambda: shown_window(app, title))
 
 
-def main(program):
+def main(program, expectations_file):
+    WINDOWS = windows(expectations_file)
     events = Events(log_all=bool(os.environ.get("KVARBIT_A11Y_LOG_EVENTS")))
     # Listening before the program starts: it learns of the listeners as it joins the bus.
     process = subprocess.Popen([program])
@@ -462,7 +425,7 @@ def main(program):
             events.inserted.clear()  # the texts the boxes were made with
             for circuit in window.circuits:
                 walk_truth_table(window.title, found, circuit, events)
-            if window.title.startswith("Триггер"):
+            if window.name == "trigger":
                 walk_latch(window.title, found, events)
             print(f"ok   {window.title}: {len(found)} controls as in the table, every row reached")
         frame = open_window(app, launcher, "О программе", "О программе")
@@ -482,4 +445,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))

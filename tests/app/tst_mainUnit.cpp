@@ -42,9 +42,9 @@ private slots:
     void window()
     {
         QCOMPARE(mainForm->windowTitle(), QStringLiteral("Кварбит"));
-        QCOMPARE(mainForm->size(), QSize(1000, 80));
-        QCOMPARE(mainForm->minimumSize(), QSize(1000, 80));
-        QCOMPARE(mainForm->maximumSize(), QSize(1000, 80));
+        const QSize size = launcherLayoutAfter(circuitWindowList().back().button.geometry).size;
+        for (const QSize each : {mainForm->size(), mainForm->minimumSize(), mainForm->maximumSize()})
+            QCOMPARE(each, size);
         QVERIFY(!(mainForm->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(mainForm->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(mainForm->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -58,6 +58,8 @@ private slots:
         QVERIFY2(mainForm->geometry().topLeft() != QPoint(10, 10), "the client area sits inside the frame");
     }
 
+    // The launcher of the five circuit windows: their buttons, the help button after them
+    // and the launcher's size. A window added to the list adds a button after these.
     void buttons_data()
     {
         QTest::addColumn<QString>("name");
@@ -68,7 +70,12 @@ private slots:
         QTest::newRow("half adder 2") << "halfadder2Button" << QRect(368, 23, 152, 33) << "Полусумматор v.2";
         QTest::newRow("adder") << "adderButton" << QRect(536, 24, 152, 33) << "Сумматор";
         QTest::newRow("trigger") << "triggerButton" << QRect(704, 24, 152, 33) << "Триггер";
-        QTest::newRow("help") << "aboutBitBtn" << QRect(944, 24, 44, 33) << "";
+    }
+    void fiveWindowsLauncher()
+    {
+        const LauncherLayout five = launcherLayoutAfter(button("triggerButton")->geometry());
+        QCOMPARE(five.helpButton, QRect(944, 24, 44, 33));
+        QCOMPARE(five.size, QSize(1000, 80));
     }
 
     void buttons()
@@ -82,6 +89,26 @@ private slots:
         QCOMPARE(b->geometry(), geometry);
         QCOMPARE(b->text(), caption);
         QVERIFY(b->isVisible());
+    }
+
+    // Whatever the list holds: its buttons from left to right in its order, the help button
+    // after them, all within the launcher.
+    void everyListedButtonInARowThenHelp()
+    {
+        QList<QPushButton*> row;
+        for (const CircuitWindowEntry& w : circuitWindowList()) {
+            row << button(w.button.name);
+            QVERIFY2(row.last(), w.button.name);
+            QCOMPARE(row.last()->geometry(), w.button.geometry);
+            QCOMPARE(row.last()->text(), QString::fromUtf8(w.button.caption));
+        }
+        row << mainForm->aboutBitBtn;
+        QCOMPARE(mainForm->aboutBitBtn->geometry(), launcherLayoutAfter(circuitWindowList().back().button.geometry).helpButton);
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            QVERIFY2(mainForm->rect().contains(row[i]->geometry()), qPrintable(row[i]->objectName()));
+            if (i > 0)
+                QVERIFY2(row[i - 1]->geometry().right() < row[i]->x(), qPrintable(row[i]->objectName()));
+        }
     }
 
     void helpButtonShowsTheGlyphOnly()

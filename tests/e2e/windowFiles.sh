@@ -34,16 +34,10 @@ expect_same_pixels() {
 
 expect_same_pixels "launcher at start" "$launcher" "$files/launcher.png"
 
-for name in $(listed_windows); do
+for name in $(listed_windows) about; do
     open_listed_window "$launcher" "$name"
     expect_same_pixels "$name as it opens" "$window" "$files/$name.png"
     close_window "$window"
 done
-
-# aboutBitBtn: left 944, top 24, 44 x 33.
-read -r cx cy _ _ <<<"$(client_geometry "$launcher")"
-click_at $((cx + 944 + 22)) $((cy + 24 + 16))
-about=$(wait_mapped "О программе")
-expect_same_pixels "About as it opens" "$about" "$files/about.png"
 
 finish

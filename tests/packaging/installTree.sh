@@ -18,8 +18,11 @@ expect_eq "launcher's window class" "$(xprop -id "$launcher" WM_CLASS)" "WM_CLAS
 
 expect_exit_on_launcher_close "$launcher" 2000
 
-mkdir "$E2E_WORK/pictures"
+# Every picture, as the build's own tool writes them.
+mkdir "$E2E_WORK/pictures" "$E2E_WORK/built"
 "$prefix/bin/kvarbit-pictures" "$E2E_WORK/pictures"
-expect_eq "pictures written by the installed kvarbit-pictures" "$(ls "$E2E_WORK/pictures" | wc -l)" "11"
+"$build/tools/kvarbit-pictures" "$E2E_WORK/built"
+expect_eq "pictures written by the installed kvarbit-pictures" "$(ls "$E2E_WORK/pictures" | xargs)" \
+    "$(ls "$E2E_WORK/built" | xargs)"
 
 finish

@@ -5,20 +5,15 @@
 # launcher's list opened and closed. Sourced after lib.sh and windowList.sh, with the program
 # started and the list loaded; run_session prints the program's exit status.
 
-# Opens the window with this title by a click at (x, y) of the launcher's client area and
-# sets window, wx and wy to its id and the place of its client area on the screen.
-_session_open_at() {
-    title=$1
-    click_at $((lx + $2)) $((ly + $3))
-    window=$(wait_mapped "$(title_pattern "$title")")
-    read -r wx wy _ _ <<<"$(client_geometry "$window")"
-}
-
-# Opens a window of the list by its launcher button, as _session_open_at.
+# Opens a window of the list by a click on its launcher button and sets window, wx and wy to
+# its id and the place of its client area on the screen.
 _session_open() {
     local x y
     read -r x y <<<"$(listed_button_middle "$1")"
-    _session_open_at "$(listed_title "$1")" "$x" "$y"
+    title=$(listed_title "$1")
+    click_at $((lx + x)) $((ly + y))
+    window=$(wait_mapped "$(title_pattern "$title")")
+    read -r wx wy _ _ <<<"$(client_geometry "$window")"
     visited+=" $1 "
 }
 
@@ -33,7 +28,7 @@ _session_click() { click_at $((wx + $1)) $((wy + $2)); }
 
 run_session() {
     local launcher lx ly window wx wy title visited="" name
-    launcher=$(wait_mapped "Кварбит")
+    launcher=$(wait_mapped "$(listed_title launcher)")
     read -r lx ly _ _ <<<"$(client_geometry "$launcher")"
 
     # The gates window: the OR gate's first input (its group box's client area at 354, 32).
@@ -79,7 +74,7 @@ run_session() {
     done
 
     # About, then the gates window again (shown from hidden), left open.
-    _session_open_at "О программе" $((944 + 22)) $((24 + 16))
+    _session_open about
     _session_close
     _session_open gates
     _session_click $((354 + 22 + 16)) $((32 + 16 + 15))

@@ -9,11 +9,11 @@
 #include "app/circuitWindowList.h"
 #include "app/mainUnit.h"
 #include "logic/circuits.h"
-#include "logic/gates.h"
 #include "widgets/pushButton.h"
 #include "widgets/toggleInput.h"
 #include "widgets/truthTable.h"
 #include "widgets/valueBox.h"
+#include "windowExpectations.h"
 
 using logic::Signal;
 
@@ -192,88 +192,28 @@ void TriggerModel::compareControls(QStringList& out)
 
 namespace {
 
-using Box = ToggleCircuitModel::Box;
-using In = ToggleCircuitModel::Inputs;
-
-// The gates window: every gate's box shows the gate's operation on its own inputs.
-std::unique_ptr<WindowModel> gatesModel(QString name, QString button, std::function<QWidget*()> window)
+// A window of toggle inputs: each box shows its circuit's rule for its circuit's inputs, as
+// the tests expect of the window.
+std::unique_ptr<WindowModel> toggleModel(QString name, QString button, std::function<QWidget*()> window,
+                                         const expectations::Window& expected)
 {
-    QStringList gateInputs;
-    std::vector<Box> gateBoxes;
-    const std::pair<QString, logic::Gate> gates[] = {{"and", logic::Gate::And},   {"or", logic::Gate::Or},
-                                                     {"xor", logic::Gate::Xor},   {"not", logic::Gate::Not},
-                                                     {"nand", logic::Gate::Nand}, {"nor", logic::Gate::Nor},
-                                                     {"nxor", logic::Gate::Nxor}};
-    for (const auto& [prefix, gate] : gates) {
-        const QString a = prefix + "1SpeedButton", b = prefix + "2SpeedButton";
-        const bool oneInput = gate == logic::Gate::Not;
-        gateInputs << a;
-        if (!oneInput)
-            gateInputs << b;
-        gateBoxes.push_back({prefix + "Edit", [gate, a, b, oneInput](const In& in) {
-                                 return logic::evaluate(gate, in(a), oneInput ? Signal::zero : in(b));
+    QStringList inputs;
+    std::vector<ToggleCircuitModel::Box> boxes;
+    for (const expectations::Circuit& circuit : expected.circuits) {
+        QStringList own;
+        for (const expectations::Control& input : circuit.inputs)
+            own << input.name;
+        inputs << own;
+        for (const expectations::Control& box : circuit.boxes)
+            boxes.push_back({box.name, [&circuit, own, signal = box.signal](const ToggleCircuitModel::Inputs& in) {
+                                 expectations::Inputs values;
+                                 for (const QString& input : own)
+                                     values.push_back(in(input));
+                                 return circuit.rule(values).at(signal);
                              }});
     }
-    return std::make_unique<ToggleCircuitModel>(name, button, window, gateInputs, gateBoxes);
+    return std::make_unique<ToggleCircuitModel>(name, button, window, inputs, boxes);
 }
-
-// Boxes that each show one signal of a circuit's result, as the logic core gives it for the
-// inputs.
-template <class Circuit, class Result = std::invoke_result_t<Circuit, const In&>>
-std::vector<Box> signalBoxes(Circuit circuit, std::initializer_list<std::pair<const char*, Signal Result::*>> shown)
-{
-    std::vector<Box> boxes;
-    for (const auto& [box, signal] : shown)
-        boxes.push_back({box, [circuit, signal](const In& in) { return circuit(in).*signal; }});
-    return boxes;
-}
-
-std::unique_ptr<WindowModel> halfadder1Model(QString name, QString button, std::function<QWidget*()> window)
-{
-    using R = logic::HalfAdder1;
-    const auto halfAdder1 = [](const In& in) {
-        return logic::halfAdder1(in("halfadder1SpeedButton1"), in("halfadder1SpeedButton2"));
-    };
-    return std::make_unique<ToggleCircuitModel>(
-        name, button, window, QStringList{"halfadder1SpeedButton1", "halfadder1SpeedButton2"},
-        signalBoxes(halfAdder1, {{"halfadder1orEdit", &R::d}, {"halfadder1andEdit", &R::C}, {"halfadder1notEdit", &R::e},
-                                 {"halfadder1sumEdit", &R::S}, {"halfadder1carryEdit", &R::C}}));
-}
-
-std::unique_ptr<WindowModel> halfadder2Model(QString name, QString button, std::function<QWidget*()> window)
-{
-    using R = logic::HalfAdder2;
-    const auto halfAdder2 = [](const In& in) {
-        return logic::halfAdder2(in("halfadder2SpeedButton1"), in("halfadder2SpeedButton2"));
-    };
-    return std::make_unique<ToggleCircuitModel>(
-        name, button, window, QStringList{"halfadder2SpeedButton1", "halfadder2SpeedButton2"},
-        signalBoxes(halfAdder2, {{"halfadder2sumEdit", &R::S}, {"halfadder2carryEdit", &R::C}}));
-}
-
-std::unique_ptr<WindowModel> adderModel(QString name, QString button, std::function<QWidget*()> window)
-{
-    using R = logic::FullAdder;
-    const auto fullAdder = [](const In& in) {
-        return logic::fullAdder(in("adderSpeedButton1"), in("adderSpeedButton2"), in("addercarrySpeedButton"));
-    };
-    return std::make_unique<ToggleCircuitModel>(
-        name, button, window, QStringList{"adderSpeedButton1", "adderSpeedButton2", "addercarrySpeedButton"},
-        signalBoxes(fullAdder, {{"adderxorEdit", &R::d}, {"adderand1Edit", &R::e}, {"addersumEdit", &R::S},
-                                {"adderand2Edit", &R::f}, {"addercarryEdit", &R::C2}}));
-}
-
-std::unique_ptr<WindowModel> triggerModel(QString name, QString button, std::function<QWidget*()> window)
-{
-    return std::make_unique<TriggerModel>(name, button, window);
-}
-
-// The models that know what a window's controls show, by the window's name in the list.
-using ModelMaker = std::unique_ptr<WindowModel> (*)(QString name, QString button, std::function<QWidget*()>);
-const QHash<QString, ModelMaker> controlModels = {
-    {"gates", gatesModel},   {"halfadder1", halfadder1Model}, {"halfadder2", halfadder2Model},
-    {"adder", adderModel},   {"trigger", triggerModel},
-};
 
 } // namespace
 
@@ -281,14 +221,15 @@ std::vector<std::unique_ptr<WindowModel>> programModel()
 {
     std::vector<std::unique_ptr<WindowModel>> model;
     model.push_back(std::make_unique<WindowModel>("mainForm", QString(), global(mainForm)));
-    // Every circuit window on the launcher; one whose controls have no model here is still
-    // opened, closed, moved and kept by the walk.
+    // Every circuit window on the launcher: of toggle inputs as the tests expect them, or the
+    // trigger with its push buttons.
     for (const CircuitWindowEntry& entry : circuitWindowList()) {
         const QString name = QLatin1String(entry.name) + QLatin1String("Form");
         const QString button = QLatin1String(entry.button.name);
         std::function<QWidget*()> window = [&entry]() -> QWidget* { return entry.global(); };
-        const ModelMaker make = controlModels.value(QLatin1String(entry.name));
-        model.push_back(make ? make(name, button, window) : std::make_unique<WindowModel>(name, button, window));
+        model.push_back(qstrcmp(entry.name, "trigger") == 0
+                            ? std::make_unique<TriggerModel>(name, button, window)
+                            : toggleModel(name, button, window, expectations::window(entry.name)));
     }
     model.push_back(std::make_unique<WindowModel>("aboutForm", "aboutBitBtn", global(aboutForm)));
     return model;

@@ -7,6 +7,7 @@
 
 #include "pictures/drawingRules.h"
 #include "pictures/paths.h"
+#include "widgets/label.h"
 #include "widgets/signalText.h"
 #include "widgets/truthTable.h"
 #include "userEvents.h"
@@ -29,6 +30,17 @@ const pictures::Wire& wireOf(const pictures::Picture& picture, const char* signa
     qFatal("the picture has no wire %s", signal);
 }
 
+QString cell(logic::Signal signal) { return widgets::toQString(logic::text(signal)); }
+
+// The label with that caption among the children of a parent.
+const QWidget* labelCaptioned(const QWidget* parent, const QString& caption)
+{
+    for (const auto* label : parent->findChildren<widgets::Label*>(Qt::FindDirectChildrenOnly))
+        if (label->text() == caption)
+            return label;
+    return nullptr;
+}
+
 } // namespace
 
 QList<QStringList> cellsOf(const QWidget* window, const Circuit& circuit)
@@ -49,9 +61,12 @@ QString shown(const ValueBox* box) { return box->text() + " on " + box->palette(
 
 QString shown(const ToggleInput* input) { return (input->isChecked() ? "down " : "up ") + input->text(); }
 
-QString display(const QString& cell) { return cell + " on " + (cell == "1" ? oneColour : zeroColour).name(); }
+QString display(logic::Signal signal)
+{
+    return cell(signal) + " on " + (signal == logic::Signal::one ? oneColour : zeroColour).name();
+}
 
-QString inputAt(const QString& cell) { return (cell == "1" ? "down " : "up ") + cell; }
+QString inputAt(logic::Signal signal) { return (signal == logic::Signal::one ? "down " : "up ") + cell(signal); }
 
 QMap<QString, QString> controlsOf(const QWidget* window)
 {
@@ -70,12 +85,6 @@ QStringList changed(const QMap<QString, QString>& before, const QMap<QString, QS
         if (before.value(it.key()) != it.value())
             names << it.key();
     return names;
-}
-
-void clickTo(ToggleInput* input, const QString& cell)
-{
-    if (input->isChecked() != (cell == "1"))
-        userEvents::click(input);
 }
 
 QRectF inPicture(const QWidget* control, const QWidget* picture)
@@ -127,61 +136,53 @@ QStringList clipped(const QWidget* window)
     return names;
 }
 
-QString cell(logic::Signal signal) { return widgets::toQString(logic::text(signal)); }
-
-std::vector<Inputs> countingOrder(int inputs)
+void tableIsTheCircuit(const QWidget* window, const Circuit& circuit)
 {
-    std::vector<Inputs> order(std::size_t(1) << inputs);
-    for (std::size_t row = 0; row < order.size(); ++row)
-        for (int input = 0; input < inputs; ++input)
-            order[row].push_back(logic::signalOf(row & (std::size_t(1) << input)));
-    return order;
-}
-
-void tableIsTheCircuit(const QWidget* window, const Circuit& circuit,
-                       const std::function<QStringList(const Inputs&)>& rowOf, std::vector<Inputs> order)
-{
-    if (order.empty())
-        order = countingOrder(int(circuit.inputs.size()));
-    const QList<QStringList> cells = cellsOf(window, circuit);
-    QCOMPARE(cells.size(), qsizetype(1 + order.size()));
-    QCOMPARE(cells[0].size(), rowOf(order.front()).size()); // a title over each column
-    for (std::size_t row = 0; row < order.size(); ++row) {
-        const QStringList expected = rowOf(order[row]);
-        QCOMPARE(cells[qsizetype(row) + 1].join(' '), expected.join(' ')); // whole rows, so that a failure shows the row
+    QList<QStringList> expected{{}};
+    for (const expectations::Column& column : circuit.columns)
+        expected[0] << column.title;
+    for (const Inputs& in : expectations::rows(circuit)) {
+        const expectations::Signals values = circuit.rule(in);
+        expected << QStringList{};
+        for (const expectations::Column& column : circuit.columns)
+            expected.last() << cell(values.at(column.signal));
     }
+    const QList<QStringList> cells = cellsOf(window, circuit);
+    QCOMPARE(cells.size(), expected.size());
+    for (qsizetype row = 0; row < cells.size(); ++row)
+        QCOMPARE(cells[row].join(" | "), expected[row].join(" | ")); // whole rows, so that a failure shows the row
 }
 
-void addRowNumbers(int count)
+void compareWithInputs(const QWidget* window, const Circuit& circuit, const Inputs& in)
 {
-    QTest::addColumn<int>("row");
-    for (int row = 1; row <= count; ++row)
-        QTest::addRow("row %d", row) << row;
-}
-
-void compareWithRow(const QWidget* window, const Circuit& circuit, const QStringList& cells)
-{
+    const expectations::Signals values = circuit.rule(in);
+    QStringList row;
+    for (const logic::Signal s : in)
+        row << cell(s);
     const auto differs = [&](const QString& name, const QString& seen, const QString& expected) {
-        return QString("%1 shows %2, not %3 as in the row %4").arg(name, seen, expected, cells.join(' '));
+        return QString("%1 shows %2, not %3 for the inputs %4").arg(name, seen, expected, row.join(' '));
     };
-    for (const Circuit::Input& input : circuit.inputs) {
+    for (const expectations::Control& input : circuit.inputs) {
         const QString seen = shown(control<ToggleInput>(window, input.name));
-        const QString expected = inputAt(cells[input.column]);
+        const QString expected = inputAt(values.at(input.signal));
         QVERIFY2(seen == expected, qPrintable(differs(input.name, seen, expected)));
     }
-    for (const Circuit::Output& output : circuit.outputs) {
-        const QString seen = shown(control<ValueBox>(window, output.name));
-        const QString expected = display(cells[output.column]);
-        QVERIFY2(seen == expected, qPrintable(differs(output.name, seen, expected)));
+    for (const expectations::Control& box : circuit.boxes) {
+        const QString seen = shown(control<ValueBox>(window, box.name));
+        const QString expected = display(values.at(box.signal));
+        QVERIFY2(seen == expected, qPrintable(differs(box.name, seen, expected)));
     }
 }
 
-void reachRowByClicks(QWidget* window, const Circuit& circuit, int row)
+void reachByClicks(QWidget* window, const Circuit& circuit, const Inputs& in)
 {
     const QList<QStringList> table = cellsOf(window, circuit);
-    for (const Circuit::Input& input : circuit.inputs)
-        clickTo(control<ToggleInput>(window, input.name), table[row][input.column]);
-    compareWithRow(window, circuit, table[row]);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        auto* input = control<ToggleInput>(window, circuit.inputs[i].name);
+        if (input->isChecked() != (in[i] == logic::Signal::one))
+            userEvents::click(input);
+    }
+    compareWithInputs(window, circuit, in);
     QCOMPARE(cellsOf(window, circuit), table);
 }
 
@@ -189,7 +190,7 @@ void twoClicksRestoreEveryControl(QWidget* window, const Circuit& circuit)
 {
     const QList<QStringList> table = cellsOf(window, circuit);
     const QMap<QString, QString> before = controlsOf(window);
-    for (const Circuit::Input& input : circuit.inputs) {
+    for (const expectations::Control& input : circuit.inputs) {
         auto* button = control<ToggleInput>(window, input.name);
         userEvents::click(button);
         QVERIFY2(controlsOf(window) != before, qPrintable(input.name + ": a click changed nothing"));
@@ -216,23 +217,25 @@ void keptAcrossCloseAndReopen(const std::function<QWidget*()>& open, const QStri
     QVERIFY2(after == before, qPrintable("changed while hidden: " + changed(before, after).join(", ")));
 }
 
-void controlsOnTheirWires(const QWidget* window, const Circuit& circuit, double boxOffWire)
+void controlsOnTheirWires(const QWidget* window, const Circuit& circuit)
 {
     const auto* image = control<QWidget>(window, circuit.image);
-    for (const Circuit::Input& input : circuit.inputs) {
+    for (const expectations::Control& input : circuit.inputs) {
         const QRectF button = inPicture(control<ToggleInput>(window, input.name), image);
-        const QPointF start = wireStart(*circuit.picture, input.wire);
+        const QPointF start = wireStart(*circuit.picture, input.signal.c_str());
         QVERIFY2(button.contains(start), qPrintable(input.name));
         QVERIFY2(qAbs(button.center().y() - start.y()) <= pictures::rules::inputOffWireRow, qPrintable(input.name));
     }
-    for (const Circuit::Output& output : circuit.outputs) {
+    for (const expectations::Control& output : circuit.boxes) {
         const auto* box = control<ValueBox>(window, output.name);
-        QVERIFY2(offWire(*circuit.picture, output.wire, inPicture(box, image)) <= boxOffWire, qPrintable(output.name));
-        if (!output.label)
+        QVERIFY2(offWire(*circuit.picture, output.signal.c_str(), inPicture(box, image)) <= circuit.boxOffWire,
+                 qPrintable(output.name));
+        if (output.label.isEmpty())
             continue;
-        const QRect label = control<QWidget>(window, output.label)->geometry();
-        QVERIFY2(label.bottom() < box->y() + 2, output.label);
-        QVERIFY2(qAbs(label.center().x() - box->geometry().center().x()) <= 3, output.label);
+        const QWidget* label = labelCaptioned(box->parentWidget(), output.label);
+        QVERIFY2(label, qPrintable(output.name + ": no label " + output.label));
+        QVERIFY2(label->geometry().bottom() < box->y() + 2, qPrintable(output.label));
+        QVERIFY2(qAbs(label->geometry().center().x() - box->geometry().center().x()) <= 3, qPrintable(output.label));
     }
 }
 

@@ -13,11 +13,15 @@
 #include "widgets/toggleInput.h"
 #include "widgets/valueBox.h"
 #include "widgets/windowFrame.h"
+#include "windowExpectations.h"
 
-// What the tests of the circuit windows read off a window: its truth table's cells (the
-// oracle), what its inputs and value boxes show, and where its controls lie on its picture;
-// and the checks that every circuit window passes, each given the window's circuit.
+// What the tests of the circuit windows read off a window: its truth table's cells, what its
+// inputs and value boxes show, and where its controls lie on its picture; and the checks that
+// every circuit of every window passes against what the tests expect of it.
 namespace circuitChecks {
+
+using expectations::Circuit;
+using expectations::Inputs;
 
 // The window's control of that name and kind; the test run aborts where there is none.
 template <class T>
@@ -29,29 +33,6 @@ T* control(const QWidget* window, const QString& name)
     return found;
 }
 
-// A circuit of a window, by its controls' names: its truth table, which column of the table
-// each toggle input and value box stands for, and, for controlsOnTheirWires, the picture
-// they lie on.
-struct Circuit {
-    struct Input {
-        int column;
-        QString name;
-        const char* wire = nullptr; // the picture's wire that starts under the input
-    };
-    struct Output {
-        int column;
-        QString name;
-        const char* wire = nullptr;  // the picture's wire the box lies across
-        const char* label = nullptr; // the label just above the box, if it has one
-    };
-
-    QString table;
-    QList<Input> inputs;
-    QList<Output> outputs;
-    QString image = {};
-    const pictures::Picture* picture = nullptr;
-};
-
 // The title row, then the value rows.
 QList<QStringList> cellsOf(const QWidget* window, const Circuit& circuit);
 
@@ -59,20 +40,15 @@ QList<QStringList> cellsOf(const QWidget* window, const Circuit& circuit);
 QString shown(const widgets::ValueBox* box);
 // A toggle input's state and caption, "down 1".
 QString shown(const widgets::ToggleInput* input);
-// How a value box shows the value written in a truth table cell: "1" on clYellow, "0" on
-// the zero colour.
-QString display(const QString& cell);
-// How a toggle input stands for a truth table cell: down with "1", up with "0".
-QString inputAt(const QString& cell);
+// How a value box shows a signal: "1" on clYellow, "0" on the zero colour.
+QString display(logic::Signal signal);
+// How a toggle input shows a signal: down with "1", up with "0".
+QString inputAt(logic::Signal signal);
 
 // Every toggle input's and value box's shown(), by name.
 QMap<QString, QString> controlsOf(const QWidget* window);
 // The names whose entries differ.
 QStringList changed(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
-
-// Brings a toggle input to the down state a truth table cell gives ("1" down) by a click
-// on it, if it is not there already.
-void clickTo(widgets::ToggleInput* input, const QString& cell);
 
 // A control's rectangle in the picture coordinates of a picture in the same window.
 QRectF inPicture(const QWidget* control, const QWidget* picture);
@@ -92,24 +68,14 @@ QStringList clipped(const QWidget* window);
 
 // The checks. Each failure names the control, and the row where there is one.
 
-// A signal as a truth table cell gives it, "0" or "1".
-QString cell(logic::Signal signal);
-// One combination of the circuit's inputs, in the order of their columns.
-using Inputs = std::vector<logic::Signal>;
-// Every combination of the circuit's inputs, the first changing first: for two inputs
-// (a, b) as (0, 0), (1, 0), (0, 1), (1, 1).
-std::vector<Inputs> countingOrder(int inputs);
-// The table's value rows are the rows that rowOf gives for the combinations in this order
-// (by default the counting order), under a title row as wide.
-void tableIsTheCircuit(const QWidget* window, const Circuit& circuit,
-                       const std::function<QStringList(const Inputs&)>& rowOf, std::vector<Inputs> order = {});
-// A "row" column of the table rows 1 to count (row 0 is the title row).
-void addRowNumbers(int count);
-// Every input and box of the circuit shows its column's cell of the row.
-void compareWithRow(const QWidget* window, const Circuit& circuit, const QStringList& cells);
-// Clicks the inputs that differ from the table's row, then compares every input and box
-// with the row; the table stays as it was.
-void reachRowByClicks(QWidget* window, const Circuit& circuit, int row);
+// The table's title row is the circuit's column titles and its value rows are the rule's
+// signals for the combinations in the circuit's row order.
+void tableIsTheCircuit(const QWidget* window, const Circuit& circuit);
+// Every input and box of the circuit shows its signal for the inputs given.
+void compareWithInputs(const QWidget* window, const Circuit& circuit, const Inputs& in);
+// Clicks the inputs that differ from the combination, then compares every input and box
+// with the rule; the table stays as it was.
+void reachByClicks(QWidget* window, const Circuit& circuit, const Inputs& in);
 // A click on an input changes what the window shows, a second click on it brings every
 // control back; each input in turn, the table unchanged.
 void twoClicksRestoreEveryControl(QWidget* window, const Circuit& circuit);
@@ -117,8 +83,8 @@ void twoClicksRestoreEveryControl(QWidget* window, const Circuit& circuit);
 // inputs, closes it and opens it again: the same window, every control as before.
 void keptAcrossCloseAndReopen(const std::function<QWidget*()>& open, const QStringList& clicks);
 // Each input over its wire's start, centred on its row within 1 pixel; each box across its
-// wire, its middle within boxOffWire pixels of the wire's row, with its label, if any,
-// just above it and centred on it.
-void controlsOnTheirWires(const QWidget* window, const Circuit& circuit, double boxOffWire);
+// wire, its middle within the circuit's allowance of the wire's row, with its label, if it has
+// one, just above it and centred on it.
+void controlsOnTheirWires(const QWidget* window, const Circuit& circuit);
 
 } // namespace circuitChecks

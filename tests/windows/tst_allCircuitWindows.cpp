@@ -1,27 +1,45 @@
-// What every circuit window of the launcher's list keeps to: its title and client size as
-// created, no control reaching beyond its parent, and its state kept while it is hidden.
+// What every circuit window of the launcher's list keeps to, a row of expectations per window
+// (tests/expectations): its title and client size; no control reaching beyond its parent;
+// and for each circuit in it, its truth table against the logic core's rule, its inputs and
+// boxes at creation, every row of the table reached by clicks, clicks that undo each other, a
+// click changing no other circuit, each control on its wire, and its state kept while hidden.
 #include <QTest>
 
 #include "app/circuitWindowList.h"
+#include "widgets/groupBox.h"
 #include "circuitChecks.h"
+#include "userEvents.h"
 
 using namespace circuitChecks;
 
 Q_DECLARE_METATYPE(const CircuitWindowEntry*)
+Q_DECLARE_METATYPE(const expectations::Window*)
+Q_DECLARE_METATYPE(const expectations::Circuit*)
 
 namespace {
 
-// The window of that name in the list; the test run aborts where there is none.
-const CircuitWindowEntry* listed(const char* name)
+// A data row for each window of the list, its first column the window in the list, its
+// second what the tests expect of it.
+void addWindowRows()
 {
+    QTest::addColumn<const CircuitWindowEntry*>("window");
+    QTest::addColumn<const expectations::Window*>("expected");
     for (const CircuitWindowEntry& entry : circuitWindowList())
-        if (qstrcmp(entry.name, name) == 0)
-            return &entry;
-    qFatal("no circuit window %s", name);
+        QTest::newRow(entry.name) << &entry << &expectations::window(entry.name);
 }
 
-// A data row named after a window of the list, its first column the window.
-QTestData& windowRow(const char* name) { return QTest::newRow(name) << listed(name); }
+// A data row for each circuit of each window of the list.
+void addCircuitRows()
+{
+    QTest::addColumn<const CircuitWindowEntry*>("window");
+    QTest::addColumn<const expectations::Circuit*>("circuit");
+    for (const CircuitWindowEntry& entry : circuitWindowList())
+        for (const expectations::Circuit& circuit : expectations::window(entry.name).circuits)
+            QTest::addRow("%s %s", entry.name, qPrintable(circuit.table)) << &entry << &circuit;
+}
+
+// Every input in its first state: all up and reading "0".
+Inputs allUp(const expectations::Circuit& circuit) { return Inputs(circuit.inputs.size(), logic::Signal::zero); }
 
 } // namespace
 
@@ -32,61 +50,115 @@ private slots:
     // The windows' globals, where a test opened them, go with it.
     void cleanup() { forms::destroyForms(); }
 
-    void titleAndSize_data()
-    {
-        QTest::addColumn<const CircuitWindowEntry*>("window");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QSize>("size");
-        windowRow("gates") << "Логические вентили" << QSize(1023, 822);
-        windowRow("halfadder1") << "Полусумматор (2And + Or + Not)" << QSize(967, 514);
-        windowRow("halfadder2") << "Полусумматор (Xor + And)" << QSize(508, 428);
-        windowRow("adder") << "Сумматор (2Xor + 2And + Or)" << QSize(1055, 573);
-        windowRow("trigger") << "Триггер (2Nor)" << QSize(560, 345);
-    }
+    void titleAndSize_data() { addWindowRows(); }
     void titleAndSize()
     {
         QFETCH(const CircuitWindowEntry*, window);
-        QFETCH(QString, title);
-        QFETCH(QSize, size);
+        QFETCH(const expectations::Window*, expected);
         const std::unique_ptr<widgets::CircuitWindow> created = window->create();
-        QCOMPARE(created->windowTitle(), title);
-        QCOMPARE(created->size(), size);
+        QCOMPARE(created->windowTitle(), expected->title);
+        QCOMPARE(created->size(), expected->size);
     }
 
-    void nothingClipped_data()
-    {
-        QTest::addColumn<const CircuitWindowEntry*>("window");
-        for (const CircuitWindowEntry& entry : circuitWindowList())
-            windowRow(entry.name);
-    }
-    void nothingClipped()
+    void nothingClippedNoGroupBoxesOverlap_data() { addWindowRows(); }
+    void nothingClippedNoGroupBoxesOverlap()
     {
         QFETCH(const CircuitWindowEntry*, window);
-        QCOMPARE(clipped(window->create().get()), QStringList());
+        const std::unique_ptr<widgets::CircuitWindow> created = window->create();
+        QCOMPARE(clipped(created.get()), QStringList());
+        const QList<widgets::GroupBox*> boxes = created->findChildren<widgets::GroupBox*>();
+        for (const widgets::GroupBox* box : boxes)
+            for (const widgets::GroupBox* other : boxes)
+                QVERIFY(box == other || !box->geometry().intersects(other->geometry()));
     }
 
-    // The clicks leave the box showing the value given; the window is opened, closed and
-    // opened again as the launcher does.
-    void stateKeptAcrossCloseAndReopen_data()
+    // Every input up, every box showing the circuit for them; the boxes at the outputs framed.
+    void atCreation_data() { addCircuitRows(); }
+    void atCreation()
     {
-        QTest::addColumn<const CircuitWindowEntry*>("window");
-        QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("shows");
-        windowRow("gates") << QStringList{"and1SpeedButton", "xor1SpeedButton", "xor2SpeedButton", "not1SpeedButton"}
-                           << "xorEdit" << "0";
-        windowRow("halfadder1") << QStringList{"halfadder1SpeedButton2"} << "halfadder1sumEdit" << "1";
-        windowRow("halfadder2") << QStringList{"halfadder2SpeedButton1", "halfadder2SpeedButton2"}
-                                << "halfadder2carryEdit" << "1";
+        QFETCH(const CircuitWindowEntry*, window);
+        QFETCH(const expectations::Circuit*, circuit);
+        const std::unique_ptr<widgets::CircuitWindow> created = window->create();
+        compareWithInputs(created.get(), *circuit, allUp(*circuit));
+        for (const expectations::Control& box : circuit->boxes)
+            QVERIFY2(control<widgets::ValueBox>(created.get(), box.name)->hasFrame() == box.framed, qPrintable(box.name));
     }
+
+    // The oracle: the logic core's signals for every combination of the inputs.
+    void truthTableIsTheCircuit_data() { addCircuitRows(); }
+    void truthTableIsTheCircuit()
+    {
+        QFETCH(const CircuitWindowEntry*, window);
+        QFETCH(const expectations::Circuit*, circuit);
+        tableIsTheCircuit(window->create().get(), *circuit);
+    }
+
+    // Each row of the table in turn, reached by clicks from the one before; at each, a click on
+    // any input and a second one on it bring every control back.
+    void everyRowReachedByClicks_data() { addCircuitRows(); }
+    void everyRowReachedByClicks()
+    {
+        QFETCH(const CircuitWindowEntry*, window);
+        QFETCH(const expectations::Circuit*, circuit);
+        const std::unique_ptr<widgets::CircuitWindow> created = window->create();
+        QVERIFY(openAndWait(*created));
+        for (const Inputs& in : expectations::rows(*circuit)) {
+            reachByClicks(created.get(), *circuit, in);
+            twoClicksRestoreEveryControl(created.get(), *circuit);
+        }
+    }
+
+    // From a state with every circuit's first input down, a click changes its own input and at
+    // most its own circuit's boxes; a second click brings every control back.
+    void aClickChangesOnlyItsOwnCircuit_data() { addCircuitRows(); }
+    void aClickChangesOnlyItsOwnCircuit()
+    {
+        QFETCH(const CircuitWindowEntry*, window);
+        QFETCH(const expectations::Circuit*, circuit);
+        const std::unique_ptr<widgets::CircuitWindow> created = window->create();
+        QVERIFY(openAndWait(*created));
+        for (const expectations::Circuit& each : expectations::window(window->name).circuits)
+            userEvents::click(control<widgets::ToggleInput>(created.get(), each.inputs.front().name));
+
+        QSet<QString> own;
+        for (const expectations::Control& box : circuit->boxes)
+            own << box.name;
+        for (const expectations::Control& input : circuit->inputs) {
+            const QMap<QString, QString> before = controlsOf(created.get());
+            userEvents::click(control<widgets::ToggleInput>(created.get(), input.name));
+            const QStringList changes = changed(before, controlsOf(created.get()));
+            QVERIFY2(changes.contains(input.name), qPrintable(changes.join(", ")));
+            QVERIFY2(QSet<QString>(changes.begin(), changes.end()).subtract(own).subtract({input.name}).isEmpty(),
+                     qPrintable(changes.join(", ")));
+            userEvents::click(control<widgets::ToggleInput>(created.get(), input.name));
+            QCOMPARE(controlsOf(created.get()), before);
+        }
+    }
+
+    void controlsLieOnTheirWires_data() { addCircuitRows(); }
+    void controlsLieOnTheirWires()
+    {
+        QFETCH(const CircuitWindowEntry*, window);
+        QFETCH(const expectations::Circuit*, circuit);
+        if (!circuit->picture)
+            QSKIP("its controls do not stand on its wires");
+        controlsOnTheirWires(window->create().get(), *circuit);
+    }
+
+    // Each circuit's inputs all clicked down; the window opened, closed and opened again as the
+    // launcher does: every control as before, each box showing the circuit for the inputs.
+    void stateKeptAcrossCloseAndReopen_data() { addWindowRows(); }
     void stateKeptAcrossCloseAndReopen()
     {
         QFETCH(const CircuitWindowEntry*, window);
-        QFETCH(QStringList, clicks);
-        QFETCH(QString, box);
-        QFETCH(QString, shows);
+        QFETCH(const expectations::Window*, expected);
+        QStringList clicks;
+        for (const expectations::Circuit& circuit : expected->circuits)
+            for (const expectations::Control& input : circuit.inputs)
+                clicks << input.name;
         keptAcrossCloseAndReopen(window->open, clicks);
-        QCOMPARE(shown(control<widgets::ValueBox>(window->global(), box)), display(shows));
+        for (const expectations::Circuit& circuit : expected->circuits)
+            compareWithInputs(window->global(), circuit, Inputs(circuit.inputs.size(), logic::Signal::one));
     }
 };
 

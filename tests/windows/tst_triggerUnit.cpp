@@ -77,7 +77,7 @@ QStringList boxesOf(const TtriggerForm& window)
 // The three boxes of Q show Q, the three of Q̄ the opposite.
 QStringList latched(bool Q)
 {
-    const auto box = [](const char* name, bool value) { return QString(name) + " " + display(value ? "1" : "0"); };
+    const auto box = [](const char* name, bool value) { return QString(name) + " " + display(logic::signalOf(value)); };
     return {box("triggerEdit1", !Q), box("triggerEdit4", !Q),  box("triggerEdit3", Q),
             box("triggerEdit2", Q),  box("triggerEditQ_", !Q), box("triggerEditQ", Q)};
 }
