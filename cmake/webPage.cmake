@@ -26,8 +26,9 @@ function(kvarbit_page target program folder)
       ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js
       $<TARGET_FILE_DIR:${program}>/${program}.js $<TARGET_FILE_DIR:${program}>/${program}.wasm ${folder}
     COMMAND ${CMAKE_COMMAND} -E copy ${KVARBIT_PAGE_ICON} ${folder}/kvarbit.png
-    DEPENDS ${program} ${CMAKE_CURRENT_BINARY_DIR}/${program}/index.html
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${program}/index.html
     VERBATIM)
+  add_dependencies(${target} ${program})
 endfunction()
 
 kvarbit_page(page kvarbit ${KVARBIT_PAGE_DIR} ALL)

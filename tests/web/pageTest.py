@@ -143,18 +143,19 @@ def memory_of(browser, page):
     return rss, hwm, heap, wasm
 
 
-def console_errors(page):
+def console_messages(page, levels):
+    """The console's messages and the page's uncaught exceptions at the given levels."""
     page.drain()
-    errors = []
+    messages = []
     for event in page.events:
         method, params = event["method"], event.get("params", {})
-        if method == "Runtime.consoleAPICalled" and params["type"] in ("error", "assert"):
-            errors.append(" ".join(str(a.get("value", a.get("description", ""))) for a in params["args"]))
-        elif method == "Runtime.exceptionThrown":
-            errors.append(params["exceptionDetails"].get("exception", {}).get("description", "exception"))
-        elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
-            errors.append(params["entry"]["text"])
-    return errors
+        if method == "Runtime.consoleAPICalled" and params["type"] in levels:
+            messages.append(" ".join(str(a.get("value", a.get("description", ""))) for a in params["args"]))
+        elif method == "Runtime.exceptionThrown" and "error" in levels:
+            messages.append(params["exceptionDetails"].get("exception", {}).get("description", "exception"))
+        elif method == "Log.entryAdded" and params["entry"]["level"] in levels:
+            messages.append(params["entry"]["text"])
+    return messages
 
 
 def foreign_requests(page, origin):
@@ -191,7 +192,7 @@ def main():
         lx, ly = LAUNCHER_FRAME[0] + FRAME_LEFT, LAUNCHER_FRAME[1] + FRAME_TOP
         seconds = time_to_window(page, server.origin + "/", (lx + 5, ly + 5), SILVER)
         if not results.check("the launcher appears", seconds is not None):
-            print("\n".join(console_errors(page)))
+            print("\n".join(console_messages(page, ("error", "assert", "warning"))))
             return 1
         same_pixels(results, page, "launcher at start", (lx, ly, 1000, 80),
                     os.path.join(references, "launcher.png"), work)
@@ -246,8 +247,9 @@ def main():
                                                           (SCREEN[1] - ah) // 2 + FRAME_TOP, aw, ah),
                     os.path.join(references, "about.png"), work)
 
-        errors = console_errors(page)
+        errors = console_messages(page, ("error", "assert"))
         results.check("no console error", not errors, "; ".join(errors))
+        warnings = console_messages(page, ("warning",))
         foreign = foreign_requests(page, server.origin)
         results.check("no request but the page's own files", not foreign, " ".join(foreign))
         rss, hwm, heap, wasm = memory_of(browser, page)
@@ -256,6 +258,7 @@ def main():
         server.close()
 
     print("requests: %s" % " ".join(sorted(set(server.requests))))
+    print("console warnings: %s" % ("; ".join(sorted(set(warnings))) or "none"))
     if bare_seconds and seconds:
         print("start-up, navigation to the launcher drawn: %.0f ms; the bare Qt page: %.0f ms; ratio %.2f"
               % (seconds * 1000, bare_seconds * 1000, seconds / bare_seconds))
