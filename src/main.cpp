@@ -4,7 +4,9 @@
 #include "app/mainUnit.h"
 #include "app/startup.h"
 
-int main()
+// The arguments are declared though unused: Qt for Windows starts the program from its own
+// WinMain, which calls main(int, char**).
+int main(int /*argc*/, char* /*argv*/[])
 {
     declineSessionBusAutolaunch();
     // The program takes no command line: Qt sees only its name, so no option of Qt's own

@@ -1,7 +1,8 @@
 // kvarbit-icons ICONDIR NAME ICOFILE ARGBFILE: the program's icon as the files an installed
 // Kvarbit brings, drawn at build time by the drawing its windows use: PNGs of the hicolor theme
-// at every size menus and docks ask for, a scalable SVG, a Windows .ico holding 16 to 256, and
-// the raw window icon sizes the program carries for the window manager.
+// at every size menus and docks ask for, a scalable SVG (where the build writes SVG), a
+// Windows .ico holding 16 to 256, and the raw window icon sizes the program carries for the
+// window manager.
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -86,7 +87,9 @@ int main(int argc, char* argv[])
         const QString folder = QStringLiteral("hicolor/%1x%1/apps/").arg(pixels);
         ok = write(iconDir.filePath(folder + name + QLatin1String(".png")), pngOf(pixels)) && ok;
     }
-    ok = write(iconDir.filePath(QStringLiteral("hicolor/scalable/apps/") + name + QLatin1String(".svg")), svg()) && ok;
+    // The scalable icon is for free desktops, whose builds have Qt Svg.
+    if (pictures::isBuilt(pictures::FileFormat::svg))
+        ok = write(iconDir.filePath(QStringLiteral("hicolor/scalable/apps/") + name + QLatin1String(".svg")), svg()) && ok;
     ok = write(QString::fromLocal8Bit(argv[3]), ico()) && ok;
     ok = write(QString::fromLocal8Bit(argv[4]), programIconFile()) && ok;
     return ok ? 0 : 1;

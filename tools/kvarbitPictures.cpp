@@ -24,13 +24,15 @@ namespace {
 const char usage[] =
     "usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]   (N from 1 to 8, PNG only)\n";
 
-const char help[] =
+const char helpAbove[] =
     "Writes the circuit pictures of Kvarbit into the existing folder OUTDIR, one file per\n"
     "picture named after it with the format as its extension (and.png, and.svg, and.pdf), replacing\n"
     "files of those names.\n"
     "\n"
-    "  --format png   PNG images, 8-bit RGBA at 3543 pixels per metre (90 dpi); the default\n"
-    "  --format svg   SVG drawings: paths and fills only, transparent background\n"
+    "  --format png   PNG images, 8-bit RGBA at 3543 pixels per metre (90 dpi); the default\n";
+const char svgHelp[] = "  --format svg   SVG drawings: paths and fills only, transparent background\n";
+const char noSvgHelp[] = "  --format svg   not in this build, which was made without Qt Svg: PNG and PDF only\n";
+const char helpBelow[] =
     "  --format pdf   PDF pages: paths and fills only, one page the size of the picture\n"
     "  --scale N      PNG images N times the picture's size (N from 1 to 8; 1 by default)\n"
     "  --windows      the whole windows instead, as each looks when it opens: gates, halfadder1,\n"
@@ -107,6 +109,15 @@ void forgetQtSettings()
             qunsetenv(name.toLocal8Bit().constData());
 }
 
+// Qt's offscreen platform finds its fonts through fontconfig on Linux; on Windows it reads the
+// one folder it is given, and the system keeps its fonts in one.
+void useSystemFonts()
+{
+#ifdef Q_OS_WIN
+    qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "/Fonts");
+#endif
+}
+
 // Standard error holds the tool's own one-line messages only: Qt's warnings (a missing
 // XDG_RUNTIME_DIR and the like) say nothing of the files.
 void keepQtWarningsOut(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -173,14 +184,19 @@ int main(int argc, char* argv[])
     }
     if (arguments->help) {
         std::fputs(usage, stdout);
-        std::fputs(help, stdout);
+        std::fputs(helpAbove, stdout);
+        std::fputs(pictures::isBuilt(pictures::FileFormat::svg) ? svgHelp : noSvgHelp, stdout);
+        std::fputs(helpBelow, stdout);
         return 0;
     }
     if (arguments->scale && arguments->windows)
         return refuse("--scale is for pictures only: windows are drawn at their size on the screen");
     if (arguments->scale && arguments->format != pictures::FileFormat::png)
         return refuse("--scale is for PNG only: SVG and PDF are drawn at the picture's size");
+    if (!pictures::isBuilt(arguments->format))
+        return refuse("SVG is not in this build, which was made without Qt Svg: use --format png or pdf");
     forgetQtSettings();
+    useSystemFonts();
     qInstallMessageHandler(keepQtWarningsOut);
     // Qt sees none of the tool's arguments.
     char name[] = "kvarbit-pictures", platformOption[] = "-platform", platform[] = "offscreen";

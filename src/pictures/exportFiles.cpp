@@ -6,11 +6,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <array>
 #include <cmath>
 
 #include "pictures/render.h"
+#include "pictures/svgWriter.h"
 
 namespace pictures {
 
@@ -18,19 +18,6 @@ namespace {
 
 constexpr std::array<std::pair<FileFormat, const char*>, 3> formatNames{
     {{FileFormat::png, "png"}, {FileFormat::svg, "svg"}, {FileFormat::pdf, "pdf"}}};
-
-void drawSvg(QIODevice& out, QSize size, const QString& title, const Drawing& drawing)
-{
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size)); // one user unit a pixel
-    svg.setResolution(exportDotsPerInch);
-    svg.setTitle(title);
-    svg.setDescription(QString());
-    QPainter painter(&svg);
-    drawing(painter);
-}
 
 void drawPdf(QIODevice& out, QSize size, const QString& title, const Drawing& drawing)
 {
@@ -57,6 +44,8 @@ QString nameOf(FileFormat format)
     return {};
 }
 
+bool isBuilt(FileFormat format) { return format != FileFormat::svg || svgWriter() != nullptr; }
+
 std::optional<FileFormat> fileFormatNamed(const QString& name)
 {
     for (const auto& [format, each] : formatNames)
@@ -79,8 +68,9 @@ QByteArray vectorFile(FileFormat format, QSize size, const QString& title, const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    Q_ASSERT(isBuilt(format));
     if (format == FileFormat::svg)
-        drawSvg(buffer, size, title, drawing);
+        svgWriter()(buffer, size, title, drawing);
     else if (format == FileFormat::pdf)
         drawPdf(buffer, size, title, drawing);
     return bytes;

@@ -22,6 +22,8 @@ enum class FileFormat : std::uint8_t { png, svg, pdf };
 // "png", "svg" or "pdf": the format's name on the command line and its file extension.
 QString nameOf(FileFormat format);
 std::optional<FileFormat> fileFormatNamed(const QString& name);
+// Whether this build writes the format: SVG needs Qt Svg, which some builds lack.
+bool isBuilt(FileFormat format);
 
 // The image as a PNG file, with the physical resolution the image declares.
 QByteArray pngFile(const QImage& image);
@@ -30,7 +32,8 @@ QByteArray pngFile(const QImage& image);
 using Drawing = std::function<void(QPainter&)>;
 
 // An SVG or PDF file of a drawing `size` pixels large: as large on paper as a PNG of that
-// size printed at its resolution, and transparent wherever the drawing leaves nothing.
+// size printed at its resolution, and transparent wherever the drawing leaves nothing. Only
+// for a format this build writes.
 QByteArray vectorFile(FileFormat format, QSize size, const QString& title, const Drawing& drawing);
 
 // A picture's file: a PNG `scale` times its size, or an SVG or PDF of its size.

@@ -129,7 +129,10 @@ TruthTable::TruthTable(const QList<QStringList>& cells, QWidget* parent)
 
 int TruthTable::uniformRowHeight()
 {
-    return QFontMetrics(QApplication::font()).size(Qt::TextSingleLine, QStringLiteral("Fj")).height() + 7;
+    // "Fj" reaches from the ascent to the descent: its height is the font's, which the font
+    // database gives whole. Laid out as text it can come out a pixel shorter where the metrics
+    // are fractional, as with Windows' fonts.
+    return QFontMetrics(QApplication::font()).height() + 7;
 }
 
 bool TruthTable::event(QEvent* event)

@@ -4,8 +4,10 @@
 # takes no command line: options that Qt would otherwise read change nothing.
 source "$(dirname "$0")/lib.sh"
 
-# The icon is drawn afresh at each size the window offers the window manager.
+# The icon is drawn afresh at each size the window offers the window manager. A window on
+# Windows has a big and a small icon, which Wine hands on.
 icons="16x16 24x24 32x32 48x48 64x64 128x128"
+[ "$E2E_UNDER_WINE" = 0 ] || icons="32x32 16x16"
 
 start_x 1920 1080
 start_program_at_launcher "$1" -title "Другое" -reverse -style windows

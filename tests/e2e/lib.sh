@@ -4,6 +4,10 @@
 set -euo pipefail
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-e2e.XXXXXX")
+# The Windows program runs under Wine (E2E_UNDER_WINE=1), whose session keeps the X display it
+# started on: each test's X server gets a Wine prefix of its own unless the caller names one.
+E2E_UNDER_WINE=${E2E_UNDER_WINE:-0}
+[ "$E2E_UNDER_WINE" = 0 ] || export WINEPREFIX=${WINEPREFIX:-$E2E_WORK/wine}
 E2E_FAILED=0
 _e2e_pids=()                # every process started, ended in the reverse order at exit
 declare -A _e2e_watched=()  # the processes the test stands on (name: pid), checked while it waits
@@ -22,6 +26,7 @@ _e2e_cleanup() {
         pid=${_e2e_pids[i]}
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     done
+    [ "$E2E_UNDER_WINE" = 0 ] || wineserver -k 2>/dev/null || true
     if [ "$status" -eq 0 ]; then rm -rf "$E2E_WORK"; else echo "kept for a look: $E2E_WORK" >&2; fi
 }
 trap _e2e_cleanup EXIT
@@ -146,7 +151,9 @@ kill_x() {
 # Starts the program on the X server; its exit status lands in $E2E_WORK/status.
 start_program() {
     mkdir -p -m 700 "$E2E_WORK/runtime"
-    ( QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$@" >"$E2E_WORK/program.log" 2>&1 &
+    local platform=xcb
+    [ "$E2E_UNDER_WINE" = 0 ] || platform=windows
+    ( QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$@" >"$E2E_WORK/program.log" 2>&1 &
       echo $! >"$E2E_WORK/pid"
       status=0
       wait $! || status=$? # errexit would leave a failed program's status unrecorded
@@ -261,10 +268,18 @@ open_circuit_window() {
 }
 
 # Expects a window's frame at "x y" on the screen and its client area "width height" large;
-# the checks are named after what.
+# the checks are named after what. Under Wine the frame is openbox's, drawn around the place
+# Wine gives the client by its own idea of a Windows frame, and lands a few pixels off (on
+# Windows itself Qt puts the frame's outer corner exactly where the program asks).
+E2E_PLACE_SLACK=$([ "$E2E_UNDER_WINE" = 0 ] && echo 0 || echo 4)
 expect_placed() {
-    local what=$1 id=$2 x y width height
+    local what=$1 id=$2 x y width height ex ey
     read -r x y _ _ <<<"$(frame_geometry "$id")"
+    read -r ex ey <<<"$3"
+    if (((x - ex) ** 2 <= E2E_PLACE_SLACK ** 2 && (y - ey) ** 2 <= E2E_PLACE_SLACK ** 2)); then
+        [ "$x $y" == "$3" ] || echo "     $what frame at $x $y, within $E2E_PLACE_SLACK px"
+        x=$ex y=$ey
+    fi
     expect_eq "$what frame position" "$x $y" "$3"
     read -r _ _ width height <<<"$(client_geometry "$id")"
     expect_eq "$what client size" "$width $height" "$4"
@@ -294,9 +309,11 @@ expect_click() {
 }
 
 # Closes the launcher as a user would and expects the program to end with status 0 within
-# the given milliseconds (1000 by default).
+# the given milliseconds (by default one second, ten under Wine, whose processes take longer
+# to wind down).
+E2E_EXIT_MS=$([ "$E2E_UNDER_WINE" = 0 ] && echo 1000 || echo 10000)
 expect_exit_on_launcher_close() {
-    local ms=${2:-1000} status
+    local ms=${2:-$E2E_EXIT_MS} status
     close_window "$1"
     status=$(wait_program_exit "$ms") || status="still running $((ms / 1000)) s after the close key"
     expect_eq "exit status once the launcher is closed" "$status" "0"

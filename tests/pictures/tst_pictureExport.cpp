@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "pictures/circuitPictures.h"
+#include "pictures/exportFiles.h"
 #include "pictures/render.h"
 #include "programRun.h"
 
@@ -111,6 +112,9 @@ private slots:
         QTest::newRow("scale 1 with pdf") << QStringList{"out", "--scale", "1", "--format", "pdf"} << scaleForPngOnly;
         QTest::newRow("scale with windows") << QStringList{"out", "--windows", "--scale", "2"}
                                             << QStringLiteral("kvarbit-pictures: --scale is for pictures only");
+        if (!isBuilt(FileFormat::svg))
+            QTest::newRow("svg, not in this build") << QStringList{"out", "--windows", "--format", "svg"}
+                                                    << QStringLiteral("kvarbit-pictures: SVG is not in this build");
     }
     void refusesBadArguments()
     {

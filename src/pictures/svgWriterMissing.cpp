@@ -1,0 +1,7 @@
+#include "pictures/svgWriter.h"
+
+namespace pictures {
+
+VectorWriter svgWriter() { return nullptr; }
+
+} // namespace pictures
