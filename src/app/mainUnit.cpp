@@ -1,11 +1,13 @@
 #include "app/mainUnit.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/aboutUnit.h"
 #include "app/circuitWindowList.h"
 #include "app/forms.h"
+#include "app/host.h"
 #include "app/icons.h"
 
 TmainForm* mainForm = nullptr;
@@ -67,6 +69,8 @@ TmainForm::TmainForm()
     aboutBitBtn->setFont(helpFont);
 
     first->setFocus();
+    if (!launcherEndsProgram())
+        setWindowFlag(Qt::WindowSystemMenuHint, false); // Qt's own frames draw the close button by it
 }
 
 void TmainForm::FormCreate()
@@ -80,7 +84,12 @@ void TmainForm::aboutBitBtnClick() { forms::openForm(aboutForm); }
 
 void TmainForm::closeEvent(QCloseEvent* event)
 {
-    // Closing the launcher ends the program, whatever other windows are shown.
+    // Closing the launcher ends the program, whatever other windows are shown; in a web page
+    // the launcher stays.
+    if (!launcherEndsProgram()) {
+        event->ignore();
+        return;
+    }
     WindowFrame::closeEvent(event);
     QCoreApplication::quit();
 }

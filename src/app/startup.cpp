@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/buildSettings.h"
+#include "app/host.h"
 #include "app/icons.h"
 
 void setUpApplication()
@@ -21,6 +22,7 @@ void setUpApplication()
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    setUpHost();
 }
 
 void declineSessionBusAutolaunch()

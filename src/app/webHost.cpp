@@ -1,0 +1,21 @@
+#include "app/host.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+void setUpHost()
+{
+    // The page carries the faces the windows draw with, Debian's own DejaVu files, and uses
+    // them as a Debian desktop does: DejaVu Sans at 9 points is the user-interface font (Qt
+    // for WebAssembly would take Bitstream Vera Sans, which has no Cyrillic), and it stands in
+    // for the About window's "Monotype Corsiva", as fontconfig has it.
+    const QDir fonts(QStringLiteral(":/pageFonts"));
+    for (const QString& file : fonts.entryList())
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("DejaVu Sans"));
+}
+
+bool launcherEndsProgram() { return false; }
