@@ -172,8 +172,9 @@ def main():
     screenshots = sys.argv[6] if len(sys.argv) == 7 else None
     windows = []
     for line in open(window_list, encoding="utf-8"):
-        name, title, button, size = line.rstrip("\n").split("\t")
-        windows.append((name, title, tuple(map(int, button.split())), tuple(map(int, size.split()))))
+        name, title, button, size, kind = line.rstrip("\n").split("\t")
+        if kind == "circuit":
+            windows.append((name, title, tuple(map(int, button.split())), tuple(map(int, size.split()))))
     results = Results()
 
     # The bare page first, in a browser of its own, for the yardstick of start-up.
