@@ -17,7 +17,7 @@ int main(int /*argc*/, char* /*argv*/[])
     QApplication app(count, arguments);
     setUpApplication();
     forms::createForm(mainForm);
-    mainForm->show();
+    mainForm->setVisible(true); // show() would fill the page in a browser
     const int status = QApplication::exec();
     forms::destroyForms();
     return status;

@@ -16,6 +16,6 @@ int main(int argc, char* argv[])
     int number = 0;
     for (const auto& [left, top, width, height] : launcherButtons)
         (new QPushButton(QString("Button %1").arg(++number), &window))->setGeometry(left, top, width, height);
-    window.show();
+    window.setVisible(true); // as Kvarbit shows its windows: show() would fill a browser's page
     return app.exec();
 }

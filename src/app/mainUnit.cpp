@@ -69,8 +69,11 @@ TmainForm::TmainForm()
     aboutBitBtn->setFont(helpFont);
 
     first->setFocus();
+    // Qt's own frames in a page draw the close button by the system menu hint, which Qt puts
+    // back for as long as any button hint is set.
     if (!launcherEndsProgram())
-        setWindowFlag(Qt::WindowSystemMenuHint, false); // Qt's own frames draw the close button by it
+        setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                         | Qt::WindowCloseButtonHint));
 }
 
 void TmainForm::FormCreate()

@@ -34,7 +34,8 @@ void WindowFrame::open()
     if (!isVisible())
         move(centredPosition(size()));
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    // Not show(): in a browser Qt shows a window by show() as the whole page.
+    setVisible(true);
     raise();
     activateWindow();
 }

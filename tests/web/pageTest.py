@@ -20,9 +20,9 @@ import time
 from devTools import Chromium, StaticServer, png_pixels
 
 SCREEN = (1920, 1080)
-# Qt's own window frames on the web: a 4 pixel border and an 18 pixel title bar above the
-# client area; the close button sits at the right end of the title bar.
-FRAME_LEFT, FRAME_TOP = 4, 22
+# Qt's own window frames on the web: a 4 pixel border all round, and above the client area an
+# 18 pixel title bar between two borders; the close button sits at the right end of the title bar.
+FRAME_LEFT, FRAME_TOP = 4, 26
 CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 14, 13
 LAUNCHER_FRAME = (10, 10)
 SILVER = (192, 192, 192)  # the launcher's background
@@ -78,6 +78,17 @@ def pixel(page, x, y):
     return png_pixels(page.screenshot(x, y, 1, 1))[2][0][0]
 
 
+def pixel_once_shown(page, x, y):
+    """The pixel, or None while the tab has no page to draw: a navigation from about:blank
+    swaps the tab's renderer, and a screenshot in between is refused."""
+    try:
+        return pixel(page, x, y)
+    except RuntimeError as error:
+        if "Not attached to an active page" in str(error):
+            return None
+        raise
+
+
 def pixels_unlike(page, rect, reference, keep_as):
     """How many pixels of the page's rectangle differ from the reference PNG (ImageMagick)."""
     with open(keep_as, "wb") as f:
@@ -122,7 +133,7 @@ def time_to_window(page, url, point, colour, seconds=120):
     colour, or None."""
     started = time.monotonic()
     page.call("Page.navigate", url=url)
-    shown = poll(lambda: pixel(page, *point) == colour, seconds, pause=0.01)
+    shown = poll(lambda: pixel_once_shown(page, *point) == colour, seconds, pause=0.01)
     return time.monotonic() - started if shown else None
 
 
