@@ -14,7 +14,10 @@ void setUpHost()
     const QDir fonts(QStringLiteral(":/pageFonts"));
     for (const QString& file : fonts.entryList())
         QFontDatabase::addApplicationFont(fonts.filePath(file));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // Debian's fontconfig hints slightly, vertically alone; Qt for WebAssembly would not hint.
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(font);
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("DejaVu Sans"));
 }
 
