@@ -13,6 +13,7 @@ usage: pageTest.py PAGE BARE_PAGE WINDOW_LIST REFERENCES WORK [SCREENSHOTS]
 """
 
 import os
+import statistics
 import subprocess
 import sys
 import time
@@ -30,6 +31,7 @@ BARE_BACKGROUND = (239, 239, 239)  # Fusion's window colour, the bare window's b
 BARE_WINDOW_POINT = (FRAME_LEFT + 500, FRAME_TOP + 5)  # where Qt puts a window of no position
 ONE, ZERO = (255, 255, 0), (238, 242, 251)
 ABOUT_BUTTON = (944, 24, 44, 33)
+STARTUP_ROUNDS = 5
 
 # One click on an input of each circuit window and the value boxes it colours: the input's
 # "left top width height" and each box's "left top value", in the client area of the panel
@@ -137,6 +139,16 @@ def time_to_window(page, url, point, colour, seconds=120):
     return time.monotonic() - started if shown else None
 
 
+def first_draw(folder, point, colour):
+    """time_to_window of a page served from the folder, in a fresh browser of its own."""
+    server, browser = StaticServer(folder), Chromium(*SCREEN)
+    try:
+        return time_to_window(open_page(browser), server.origin + "/", point, colour)
+    finally:
+        browser.close()
+        server.close()
+
+
 def memory_of(browser, page):
     """The tab's renderer processes' resident and peak memory, the JavaScript heap and the
     WebAssembly memory, in MiB."""
@@ -188,22 +200,21 @@ def main():
             windows.append((name, title, tuple(map(int, button.split())), tuple(map(int, size.split()))))
     results = Results()
 
-    # The bare page first, in a browser of its own, for the yardstick of start-up.
-    server, browser = StaticServer(bare_dir), Chromium(*SCREEN)
-    try:
-        page = open_page(browser)
-        bare_seconds = time_to_window(page, server.origin + "/", BARE_WINDOW_POINT, BARE_BACKGROUND)
-        results.check("bare page: its window drawn", bare_seconds is not None)
-    finally:
-        browser.close()
-        server.close()
+    lx, ly = LAUNCHER_FRAME[0] + FRAME_LEFT, LAUNCHER_FRAME[1] + FRAME_TOP
+
+    # Start-up against the bare page, each load in a fresh browser, the two taking turns so
+    # that the machine's other work falls on both alike.
+    bare_times, page_times = [], []
+    for _ in range(STARTUP_ROUNDS):
+        bare_times.append(first_draw(bare_dir, BARE_WINDOW_POINT, BARE_BACKGROUND))
+        page_times.append(first_draw(page_dir, (lx + 5, ly + 5), SILVER))
+    results.check("bare page: its window drawn", None not in bare_times)
 
     server, browser = StaticServer(page_dir), Chromium(*SCREEN)
     try:
         page = open_page(browser)
-        lx, ly = LAUNCHER_FRAME[0] + FRAME_LEFT, LAUNCHER_FRAME[1] + FRAME_TOP
         seconds = time_to_window(page, server.origin + "/", (lx + 5, ly + 5), SILVER)
-        if not results.check("the launcher appears", seconds is not None):
+        if not results.check("the launcher appears", seconds is not None and None not in page_times):
             print("\n".join(console_messages(page, ("error", "assert", "warning"))))
             return 1
         same_pixels(results, page, "launcher at start", (lx, ly, 1000, 80),
@@ -271,9 +282,12 @@ def main():
 
     print("requests: %s" % " ".join(sorted(set(server.requests))))
     print("console warnings: %s" % ("; ".join(sorted(set(warnings))) or "none"))
-    if bare_seconds and seconds:
-        print("start-up, navigation to the launcher drawn: %.0f ms; the bare Qt page: %.0f ms; ratio %.2f"
-              % (seconds * 1000, bare_seconds * 1000, seconds / bare_seconds))
+    if None not in bare_times + page_times:
+        bare, kvarbit = statistics.median(bare_times), statistics.median(page_times)
+        print("start-up, navigation to the window drawn, median of %d (ms): Kvarbit's launcher %.0f "
+              "(%s), the bare Qt page %.0f (%s); ratio %.2f"
+              % (STARTUP_ROUNDS, kvarbit * 1000, " ".join("%.0f" % (t * 1000) for t in page_times),
+                 bare * 1000, " ".join("%.0f" % (t * 1000) for t in bare_times), kvarbit / bare))
     print("tab memory: renderer %.1f MiB resident (peak %.1f MiB), JavaScript heap %.1f MiB, "
           "WebAssembly memory %.1f MiB" % (rss, hwm, heap, wasm))
     print("%d passed, %d failed" % (results.passed, results.failed))
