@@ -118,7 +118,7 @@ def same_pixels(results, page, what, rect, reference, work):
         if unlike == 0 or time.monotonic() > deadline:
             break
         time.sleep(0.2)
-    return results.check("%s: pixels unlike %s" % (what, os.path.basename(reference)), unlike == 0,
+    return results.check("%s: pixel for pixel as %s" % (what, os.path.basename(reference)), unlike == 0,
                          "%s differ, kept in %s" % (unlike, keep_as) if unlike else "")
 
 
