@@ -5,6 +5,9 @@
 //   window/<window>/createAndPaint/freshProcess  the same as the first thing a fresh copy of
 //                                                the program does after painting the launcher:
 //                                                fonts loaded, pictures drawn (median of 7 copies);
+//   window/<window>/createAndPaint/zoom:0.8      both of those for the window shown at a zoom,
+//   window/<window>/createAndPaint/zoom:0.8/freshProcess  as on a screen too small for it:
+//                                                placed again, its fonts and pictures at 0.8;
 //   click/<window>/<input>                       a left click on an input of the shown window,
 //                                                from the press to every value box holding its
 //                                                new text and colour;
@@ -53,13 +56,18 @@ const std::map<std::string, std::vector<Click>> clicks = {
 
 double seconds(Clock::duration time) { return std::chrono::duration<double>(time).count(); }
 
-// Creates the window and paints it whole into `target`, which takes the window's size in
-// between, outside the time: the figure is the window's work, not the image's fresh memory.
-Measurement createAndPaint(const CircuitWindowEntry& circuitWindow, QImage& target)
+// The zoom of a window on a screen too small for it, as the gates window on a 1366 x 768 laptop.
+constexpr qreal smallScreenZoom = 0.8;
+
+// Creates the window at the zoom and paints it whole into `target`, which takes the window's
+// size in between, outside the time: the figure is the window's work, not the image's fresh
+// memory.
+Measurement createAndPaint(const CircuitWindowEntry& circuitWindow, QImage& target, qreal zoom)
 {
     long faults = minorPageFaults();
     auto start = Clock::now();
-    const std::unique_ptr<QWidget> window = circuitWindow.create();
+    const std::unique_ptr<widgets::CircuitWindow> window = circuitWindow.create();
+    window->setZoom(zoom);
     Measurement result{Clock::now() - start, minorPageFaults() - faults};
 
     if (target.size() != window->size()) {
@@ -76,12 +84,12 @@ Measurement createAndPaint(const CircuitWindowEntry& circuitWindow, QImage& targ
     return result;
 }
 
-void createAndPaintAgain(benchmark::State& state, const CircuitWindowEntry* circuitWindow)
+void createAndPaintAgain(benchmark::State& state, const CircuitWindowEntry* circuitWindow, qreal zoom)
 {
     QImage target;
     long faults = 0;
     for (auto _ : state) {
-        const Measurement result = createAndPaint(*circuitWindow, target);
+        const Measurement result = createAndPaint(*circuitWindow, target, zoom);
         state.SetIterationTime(seconds(result.time));
         faults += result.pageFaults;
     }
@@ -185,16 +193,18 @@ void clickOn(benchmark::State& state, const CircuitWindowEntry* circuitWindow, C
 }
 
 const bool registered = [] {
-    for (const CircuitWindowEntry& circuitWindow : circuitWindowList()) {
-        const std::string figure = std::string("window/") + circuitWindow.name + "/createAndPaint";
-        benchmark::RegisterBenchmark(figure.c_str(), createAndPaintAgain, &circuitWindow)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-        freshProcess::registerBenchmark(figure + "/freshProcess", [&circuitWindow] {
-            QImage target;
-            return createAndPaint(circuitWindow, target);
-        });
-    }
+    for (const CircuitWindowEntry& circuitWindow : circuitWindowList())
+        for (const qreal zoom : {1.0, smallScreenZoom}) {
+            const std::string figure = std::string("window/") + circuitWindow.name + "/createAndPaint"
+                                       + (zoom == 1 ? "" : "/zoom:" + QByteArray::number(zoom).toStdString());
+            benchmark::RegisterBenchmark(figure.c_str(), createAndPaintAgain, &circuitWindow, zoom)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            freshProcess::registerBenchmark(figure + "/freshProcess", [&circuitWindow, zoom] {
+                QImage target;
+                return createAndPaint(circuitWindow, target, zoom);
+            });
+        }
     for (const CircuitWindowEntry& circuitWindow : circuitWindowList()) {
         const auto timed = clicks.find(circuitWindow.name);
         if (timed == clicks.end())

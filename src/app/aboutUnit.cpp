@@ -134,5 +134,9 @@ TaboutForm::TaboutForm()
         const Created created = createControl(c, parent);
         created.control->setObjectName(QLatin1String(c.name));
         clientAreas.insert(QLatin1String(c.name), created.clientArea);
+        const bool toText = c.kind == Kind::Label && c.sizing == Sizing::ToContents;
+        keepForZoom(created.control, toText ? widgets::Sizing::toText : widgets::Sizing::layout);
+        if (created.clientArea != created.control)
+            keepForZoom(created.clientArea);
     }
 }

@@ -40,7 +40,7 @@ LauncherLayout launcherLayoutAfter(QRect lastButton)
 }
 
 TmainForm::TmainForm()
-    : WindowFrame(QString::fromUtf8(programTitle), listedLayout().size, clSilver)
+    : WindowFrame(QString::fromUtf8(programTitle), listedLayout().size, clSilver, {.centred = false})
 {
     move(storedPosition);
     // The buttons in order of creation, which is also their tab order.
@@ -68,6 +68,8 @@ TmainForm::TmainForm()
     helpFont.setPixelSize(helpFontPixelHeight);
     aboutBitBtn->setFont(helpFont);
 
+    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        keepForZoom(button);
     first->setFocus();
     // Qt's own frames in a page draw the close button by the system menu hint, which Qt puts
     // back for as long as any button hint is set.
@@ -78,9 +80,11 @@ TmainForm::TmainForm()
 
 void TmainForm::FormCreate()
 {
-    // The outer frame goes to (10, 10): the top first, then the left.
+    // The outer frame goes to (10, 10): the top first, then the left; shown smaller and moved
+    // into the screen where the screen cannot hold it there.
     mainForm->move(mainForm->x(), 10);
     mainForm->move(10, mainForm->y());
+    mainForm->placeOnScreens();
 }
 
 void TmainForm::aboutBitBtnClick() { forms::openForm(aboutForm); }

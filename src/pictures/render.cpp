@@ -1,7 +1,9 @@
 #include "pictures/render.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -111,6 +113,10 @@ QImage draw(const Picture& picture, qreal ratio, QImage::Format format)
     image.setDevicePixelRatio(ratio); // the painter draws in the picture's logical pixels
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    // Qt scales a painter by its image's ratio only where that is above 1; a window shown
+    // smaller draws below it.
+    if (const qreal applied = painter.deviceTransform().m11(); applied != ratio)
+        painter.scale(ratio / applied, ratio / applied);
     paint(painter, picture);
     return image;
 }
@@ -122,13 +128,21 @@ QImage render(const Picture& picture, qreal ratio)
     return draw(picture, ratio, QImage::Format_ARGB32_Premultiplied);
 }
 
-const QImage& screenImage(const Picture& picture, qreal ratio)
+QImage screenImage(const Picture& picture, qreal ratio)
 {
-    static std::map<std::pair<const Picture*, qreal>, QImage> cache;
-    auto [it, inserted] = cache.try_emplace({&picture, ratio});
-    if (inserted)
-        it->second = render(picture, ratio);
-    return it->second;
+    // A window is drawn at one ratio at a time, its screen's times its zoom; a second one is
+    // kept for a window moved between two screens. Older ones go, however often the zoom changes.
+    constexpr std::size_t kept = 2;
+    static std::map<const Picture*, std::deque<QImage>> cache;
+    std::deque<QImage>& images = cache[&picture];
+    const auto found = std::find_if(images.begin(), images.end(),
+                                    [ratio](const QImage& image) { return image.devicePixelRatio() == ratio; });
+    if (found != images.end())
+        return *found;
+    images.push_front(render(picture, ratio));
+    if (images.size() > kept)
+        images.pop_back();
+    return images.front();
 }
 
 QImage exportImage(const Picture& picture, int scale)

@@ -22,8 +22,9 @@ void paint(QPainter& painter, const Picture& picture);
 // whose logical size is the picture's size.
 QImage render(const Picture& picture, qreal ratio);
 
-// The picture as the screen shows it: rendered once per ratio and kept.
-const QImage& screenImage(const Picture& picture, qreal ratio);
+// The picture as the screen shows it: rendered once per ratio and kept while that ratio is
+// among the last ones asked for.
+QImage screenImage(const Picture& picture, qreal ratio);
 
 // The picture for a file: `scale` times its size, 8-bit straight RGBA at 3543 pixels per metre.
 // Drawn at 16 bits per channel first, so that faint edge pixels keep their ink's colour.

@@ -18,8 +18,9 @@ struct EdgeRing {
 
 // Draws the rings from the border of the rectangle inwards in whole device pixels at the
 // painter's device pixel ratio, so that at ratio 2 an edge of two rings is 4 device pixels
-// with no gap before what lies inside it.
-void drawEdge(QPainter& painter, const QRect& rect, const QList<EdgeRing>& rings);
+// with no gap before what lies inside it. In a window shown at a zoom each ring is that many
+// pixels wide, and one device pixel at least.
+void drawEdge(QPainter& painter, const QRect& rect, const QList<EdgeRing>& rings, qreal zoom);
 
 // The sunken edge of a panel or a table, 2 pixels wide: dark over shadow at the top and left.
 QList<EdgeRing> sunkenEdge(const QPalette& palette);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "widgets/bevel.h"
+#include "widgets/zoom.h"
 
 namespace widgets {
 
@@ -17,7 +18,7 @@ void DiagramPanel::paintEvent(QPaintEvent*)
     const QPalette& p = palette();
     const QBrush face = p.button(); // clBtnFace, not the window's silver
     painter.fillRect(rect(), face);
-    drawEdge(painter, rect(), sunkenEdge(p) + bevel(p, true, edge) + bevel(p, false, edge));
+    drawEdge(painter, rect(), sunkenEdge(p) + bevel(p, true, edge) + bevel(p, false, edge), zoomOf(this));
 }
 
 } // namespace widgets

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "widgets/bevel.h"
+#include "widgets/zoom.h"
 
 namespace widgets {
 
@@ -19,10 +20,11 @@ void GroupBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     // The frame runs through the middle of the caption's line.
-    drawEdge(painter, rect().adjusted(0, metrics.height() / 2, 0, 0), etchedEdge(palette()));
+    const qreal zoom = zoomOf(this);
+    drawEdge(painter, rect().adjusted(0, metrics.height() / 2, 0, 0), etchedEdge(palette()), zoom);
     if (title().isEmpty())
         return;
-    const int indent = 8, gap = 2;
+    const int indent = zoomed(8, zoom), gap = zoomed(2, zoom);
     const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
     painter.fillRect(caption, palette().window());
     painter.setPen(palette().color(QPalette::WindowText));

@@ -37,7 +37,7 @@ bool sizesItself(Kind kind) { return kind == Kind::picture || kind == Kind::labe
 
 } // namespace
 
-LayoutBuilder::LayoutBuilder(QWidget& window) : window_(window) {}
+LayoutBuilder::LayoutBuilder(WindowFrame& window) : window_(window) {}
 
 QWidget* LayoutBuilder::add(const QString& name, Kind kind, const QString& parent, QRect geometry,
                             const Settings& settings)
@@ -61,6 +61,7 @@ QWidget* LayoutBuilder::add(const QString& name, Kind kind, const QString& paren
         widget->move(geometry.topLeft());
     else
         widget->setGeometry(geometry);
+    window_.keepForZoom(widget, kind == Kind::label ? Sizing::toText : Sizing::layout);
 
     Q_ASSERT_X(kind != Kind::groupBox || settings.client.isValid(), qPrintable(name), "a group box needs .client");
     const QPoint clientOrigin = kind == Kind::groupBox

@@ -19,6 +19,7 @@
 #include "widgets/toggleInput.h"
 #include "widgets/truthTable.h"
 #include "widgets/valueBox.h"
+#include "widgets/windowFrame.h"
 
 // A window's layout as data: a table of its controls in the order of their creation,
 // built by one call. A row gives the control's name (also its objectName), kind, parent
@@ -127,10 +128,11 @@ using Layout = std::vector<Control<Form>>;
 // Creates the controls of one window, one row at a time, and after the last one puts them
 // in their stacking and Tab order: within a parent later above earlier, but the controls
 // with a window of their own (panels, group boxes, value boxes, truth tables, push buttons)
-// above pictures, toggle inputs and labels.
+// above pictures, toggle inputs and labels. The window keeps every control's place, to show
+// it at a zoom.
 class LayoutBuilder {
 public:
-    explicit LayoutBuilder(QWidget& window);
+    explicit LayoutBuilder(WindowFrame& window);
 
     QWidget* add(const QString& name, Kind kind, const QString& parent, QRect geometry,
                  const Settings& settings);
@@ -141,7 +143,7 @@ private:
         QWidget* widget;
         QPoint clientOrigin;
     };
-    QWidget& window_;
+    WindowFrame& window_;
     QHash<QString, Placed> placed_;
     std::vector<QWidget*> windowed_;
     std::vector<std::pair<int, QWidget*>> tabOrdered_;

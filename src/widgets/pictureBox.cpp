@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "pictures/render.h"
+#include "widgets/zoom.h"
 
 namespace widgets {
 
@@ -19,12 +20,17 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // A window drawn into a vector file (SVG, PDF) gets the picture's own paths, which stay
     // sharp on paper; pixels get the image kept for the screen.
+    const qreal zoom = zoomOf(this);
     if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.scale(zoom, zoom);
         pictures::paint(painter, picture_);
         return;
     }
-    // The image carries its ratio, so it is drawn at its logical size.
-    painter.drawImage(QPoint(0, 0), pictures::screenImage(picture_, devicePixelRatioF()));
+    // Drawn from the description at the screen's ratio times the window's zoom, one image
+    // pixel to one device pixel.
+    const qreal ratio = devicePixelRatioF();
+    const QImage image = pictures::screenImage(picture_, ratio * zoom);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio), image);
 }
 
 } // namespace widgets

@@ -6,9 +6,9 @@
 
 namespace widgets {
 
-// Shows one circuit picture unscaled, at its logical size and crisp at the screen's
-// device pixel ratio, blended over whatever lies behind it. It takes the picture's size
-// and lets the mouse through.
+// Shows one circuit picture at its logical size times its window's zoom, drawn crisp from its
+// description at the screen's device pixel ratio, blended over whatever lies behind it. It
+// takes the picture's size and lets the mouse through.
 class PictureBox : public QWidget {
     Q_OBJECT
 

@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 #include "widgets/accessible.h"
 #include "widgets/bevel.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
+#include "widgets/zoom.h"
 
 namespace widgets {
 
@@ -28,11 +31,12 @@ QRect paintCell(QPainter* painter, const QRect& rect, const QColor& background, 
 
 // A cell's text, left-aligned a little in from its edge.
 void paintCellText(QPainter* painter, const QRect& cell, const QFont& font, const QColor& colour,
-                   const QString& text)
+                   const QString& text, qreal zoom)
 {
     painter->setFont(font);
     painter->setPen(colour);
-    painter->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    const int in = zoomed(2, zoom);
+    painter->drawText(cell.adjusted(in, 0, -in, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 // The title row, one row high: each cell flat in clBtnFace with a raised edge, a dark line
@@ -40,18 +44,22 @@ void paintCellText(QPainter* painter, const QRect& cell, const QFont& font, cons
 // its sections, which would load a bold face nobody draws with.
 class TitleRow : public QHeaderView {
 public:
-    explicit TitleRow(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-    QSize sizeHint() const override { return {length(), TruthTable::uniformRowHeight()}; }
+    explicit TitleRow(QTableView* table) : QHeaderView(Qt::Horizontal, table), table_(table) {}
+    QSize sizeHint() const override { return {length(), table_->verticalHeader()->defaultSectionSize()}; }
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         const QPalette& palette = this->palette();
         const QRect cell = paintCell(painter, rect, palette.color(QPalette::Button), palette.color(QPalette::Shadow));
-        drawEdge(*painter, cell, bevel(palette, false, 1));
+        const qreal zoom = zoomOf(this);
+        drawEdge(*painter, cell, bevel(palette, false, 1), zoom);
         paintCellText(painter, cell, font(), colours::clBlack,
-                      model()->headerData(logicalIndex, orientation()).toString());
+                      model()->headerData(logicalIndex, orientation()).toString(), zoom);
     }
+
+private:
+    QTableView* table_;
 };
 
 // Draws a value cell: its row colour (or the selection colours, except on the current
@@ -74,7 +82,7 @@ public:
         const QRect cell = paintCell(painter, option.rect, background, colours::clSilver);
         paintCellText(painter, cell, option.font,
                       selected ? palette.color(QPalette::HighlightedText) : colours::clBlack,
-                      index.data().toString());
+                      index.data().toString(), zoomOf(table_));
 
         if (current && (option.state & QStyle::State_HasFocus)) {
             painter->setPen(QPen(colours::clBlack, 1, Qt::DotLine));
@@ -142,7 +150,7 @@ bool TruthTable::event(QEvent* event)
     // higher device pixel ratio; drawn over in device pixels it is sharp at every ratio.
     if (event->type() == QEvent::Paint) {
         QPainter painter(this);
-        drawEdge(painter, frameRect(), sunkenEdge(palette()));
+        drawEdge(painter, frameRect(), sunkenEdge(palette()), zoomOf(this));
     }
     return handled;
 }
@@ -175,7 +183,21 @@ void TruthTable::notifyAccessible(QAccessible::Event type, const QModelIndex& ce
 void TruthTable::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
+    fitRowsToZoom();
     shareClientWidth();
+}
+
+void TruthTable::fitRowsToZoom()
+{
+    // In a window shown smaller every row shrinks with it, and still all of them fit.
+    const qreal zoom = zoomOf(this);
+    int height = uniformRowHeight();
+    if (zoom != 1)
+        height = std::min(int(height * zoom), contentsRect().height() / (rowCount() + 1));
+    if (height == verticalHeader()->defaultSectionSize())
+        return;
+    verticalHeader()->setDefaultSectionSize(height);
+    updateGeometries(); // the title row takes the new height
 }
 
 void TruthTable::shareClientWidth()

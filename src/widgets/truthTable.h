@@ -37,6 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitRowsToZoom();
     void shareClientWidth();
     void notifyAccessible(QAccessible::Event event, const QModelIndex& cell);
 };

@@ -142,11 +142,39 @@ _start_x_once() {
     display=$(head -n1 "$E2E_WORK/display")
     _xvfb_answers_on "$display" || { echo "display :$display is not answered by this Xvfb (try $try)" >&2; return 1; }
     export DISPLAY=":$display"
-    # An empty configuration folder: openbox takes its stock settings (alt+F4 closes).
+    # An empty configuration folder: openbox takes its stock settings (alt+F4 closes); with
+    # E2E_TASKBAR, those with a bottom margin that high, which stands for a taskbar.
+    _openbox_settings
     XDG_CONFIG_HOME="$E2E_WORK/config" _e2e_start_watched openbox openbox --sm-disable
     poll 10 _wm_running || { echo "openbox did not start (try $try)" >&2; return 1; }
     _wm_at_work || { echo "openbox did not show a window (try $try)" >&2; return 1; }
 }
+
+# openbox keeps windows out of its margins and tells clients the rest as the work area
+# (_NET_WORKAREA), as a desktop with a taskbar does.
+E2E_TASKBAR=${E2E_TASKBAR:-0}
+_openbox_settings() {
+    mkdir -p "$E2E_WORK/config/openbox"
+    [ "$E2E_TASKBAR" -gt 0 ] || return 0
+    _openbox_margin bottom "$E2E_TASKBAR"
+}
+
+_openbox_margin() {
+    local settings=$E2E_WORK/config/openbox/rc.xml
+    [ -f "$settings" ] || cp /etc/xdg/openbox/rc.xml "$settings"
+    sed -i "/<margins>/,/<\/margins>/ s|<$1>[0-9]*</$1>|<$1>$2</$1>|" "$settings"
+}
+
+# Changes one of openbox's margins while it runs (SIDE PIXELS), as a panel added to the desktop
+# does, and waits until openbox tells clients the new work area, whose "x y width height" the
+# caller gives.
+set_openbox_margin() {
+    _openbox_margin "$1" "$2"
+    XDG_CONFIG_HOME="$E2E_WORK/config" openbox --reconfigure
+    poll 10 _work_area_is "$3"
+}
+
+_work_area_is() { xprop -root _NET_WORKAREA | grep -q "= ${1// /, }\(,\|\$\)"; }
 
 # Succeeds when the socket listening under the display's abstract name, the one a client of the
 # display reaches, is one of the watched Xvfb's open files.
@@ -258,6 +286,20 @@ close_window() {
     xdotool windowactivate --sync "$1"
     xdotool key --clearmodifiers alt+F4
 }
+
+# Closes a window as close_window does and waits until it is off the screen; the close key goes
+# again where a busy machine let it reach another window first.
+close_and_wait() {
+    local try
+    for try in 1 2 3; do
+        close_window "$1"
+        poll 5 _is_off_screen "$1" && return 0
+    done
+    echo "window $1 stayed on the screen after three close keys" >&2
+    return 1
+}
+
+_is_off_screen() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # "r g b" of each point "x y" of the screen given, one line each, read through one GetImage of
 # the root window by the small helper the build makes (ImageMagick when it is not at hand).

@@ -71,6 +71,17 @@ std::vector<QPolygonF> centreLines(const Picture& picture)
 
 // Straight RGBA: transparent; white or an opaque black-and-white grey; black at any alpha;
 // olive at any alpha, or olive mixed with black where a wire's edge lies over a pin ring.
+// The smallest rectangle of the image's pixels that holds every pixel with some ink.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 bool isAllowedColour(QRgb p)
 {
     const int r = qRed(p), g = qGreen(p), b = qBlue(p), a = qAlpha(p);
@@ -340,14 +351,21 @@ private slots:
         QFETCH(QSize, size);
         QCOMPARE(QSize(picture->width, picture->height), size);
         QCOMPARE(exportImage(*picture, 3).size(), size * 3);
-        for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-            const QImage& image = screenImage(*picture, ratio);
+        const QRect inkAtOne = inkBounds(screenImage(*picture, 1));
+        for (qreal ratio : {0.5, 0.8, 1.0, 1.25, 1.5, 2.0}) {
+            const QImage image = screenImage(*picture, ratio);
+            // Drawn at the ratio, below 1 too (a window shown smaller), not cut from ratio 1:
+            // the ink ends where it ends at 1, times the ratio, give or take its soft edge.
+            const QRect ink = inkBounds(image);
+            QVERIFY2(qAbs(ink.right() + 1 - (inkAtOne.right() + 1) * ratio) <= 2
+                         && qAbs(ink.bottom() + 1 - (inkAtOne.bottom() + 1) * ratio) <= 2,
+                     qPrintable(QString::number(ratio)));
             QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(image.devicePixelRatio(), ratio);
             QCOMPARE(image.size(), QSize(std::ceil(size.width() * ratio), std::ceil(size.height() * ratio)));
-            const QSizeF logical = image.deviceIndependentSize() - size.toSizeF(); // less than a pixel over
-            QVERIFY(logical.width() >= 0 && logical.width() < 1 && logical.height() >= 0 && logical.height() < 1);
-            QCOMPARE(&screenImage(*picture, ratio), &image); // rendered once per ratio
+            const QSizeF over = image.deviceIndependentSize() - size.toSizeF(); // less than a device pixel
+            QVERIFY(over.width() >= 0 && over.width() < 1 / ratio && over.height() >= 0 && over.height() < 1 / ratio);
+            QCOMPARE(screenImage(*picture, ratio).cacheKey(), image.cacheKey()); // rendered once per ratio
         }
     }
 };
