@@ -9,11 +9,13 @@ ZoomOption readZoomOption(const QStringList& arguments)
     parser.addOption(zoom);
     // Unknown options and stray arguments are no error here: the program ignores them.
     parser.parse(QStringList{QStringLiteral("kvarbit")} + arguments);
-    if (!parser.isSet(zoom)) {
-        const bool valueMissing = arguments.contains(QStringLiteral("--zoom"));
+    const QStringList values = parser.values(zoom);
+    if (values.isEmpty()) {
+        // A --zoom at the end, with nothing after it, is set but has no value.
+        const bool valueMissing = parser.isSet(zoom);
         return {std::nullopt, valueMissing ? QStringLiteral("--zoom needs a number of percent") : QString()};
     }
-    const QString value = parser.values(zoom).constLast();
+    const QString value = values.constLast();
     bool whole = false;
     const int percent = value.toInt(&whole);
     if (!whole || percent < smallestZoomPercent || percent > largestZoomPercent)
