@@ -221,6 +221,7 @@ kill_x() {
 # Starts the program on the X server; its exit status lands in $E2E_WORK/status.
 start_program() {
     mkdir -p -m 700 "$E2E_WORK/runtime"
+    rm -f "$E2E_WORK/pid" "$E2E_WORK/status" # a program started before in the same test
     local platform=xcb
     [ "$E2E_UNDER_WINE" = 0 ] || platform=windows
     ( QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$@" >"$E2E_WORK/program.log" 2>&1 &

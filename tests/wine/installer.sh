@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # installer.sh MSI: the Windows installer under Wine as a school's administrator runs it, on a
 # private X server: a silent per-machine install into Program Files with the Start menu
-# shortcut «Кварбит» and an entry among the installed programs; the program started from the
-# shortcut's target; a silent removal that leaves nothing behind.
+# shortcuts «Кварбит» and «Кварбит — крупно» and an entry among the installed programs; the
+# program started from each shortcut's target, the second one's windows half as big again; a
+# silent removal that leaves nothing behind.
 E2E_UNDER_WINE=1
 source "$(dirname "$0")/../e2e/lib.sh"
 msi=$(realpath "$1")
@@ -13,7 +14,7 @@ programs="$WINEPREFIX/drive_c/Program Files/Kvarbit"
 # takes the installing user's Start menu for it.
 start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
     "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
-shortcuts() { find "${start_menus[@]}" -maxdepth 1 -name 'Кварбит.lnk' 2>/dev/null; }
+shortcuts() { find "${start_menus[@]}" -maxdepth 1 -name 'Кварбит*.lnk' 2>/dev/null | sort; }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # The values under a key of the registry and the keys below it, as reg.exe lists them (the
@@ -28,8 +29,8 @@ status=0
 expect_eq "msiexec /i status" "$status" "0"
 expect_eq "installed files" "$(cd "$programs" && find . -type f | sort | xargs)" \
     "$(cd "$(dirname "$msi")/$(basename "$msi" .msi)" && find . -type f | sort | xargs)"
-shortcut=$(shortcuts)
-expect_eq "Start menu shortcut" "$(wc -l <<<"$shortcut")" "1"
+expect_eq "Start menu shortcuts" "$(shortcuts | xargs -d '\n' -n1 basename | xargs -d '\n')" "Кварбит.lnk Кварбит — крупно.lnk"
+shortcut=$(shortcuts | grep '/Кварбит.lnk$')
 entry=$(registry_key "$uninstall_key")
 expect_eq "installed programs: version" "$(grep -o 'DisplayVersion.*' <<<"$entry" | xargs)" "DisplayVersion REG_SZ 1.0"
 expect_eq "installed programs: publisher" "$(grep -c 'Publisher.*REG_SZ' <<<"$entry")" "1"
@@ -40,10 +41,20 @@ launcher=$(wait_mapped "Кварбит")
 expect_eq "the shortcut starts the installed program" \
     "$(tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$launcher")/cmdline" | grep -o 'Program Files.Kvarbit.kvarbit.exe')" \
     'Program Files\Kvarbit\kvarbit.exe'
-program=$(xdotool getwindowpid "$launcher")
-close_window "$launcher"
+expect_eq "the launcher at its size" "$(client_geometry "$launcher" | cut -d' ' -f3,4)" "1000 80"
 # Files in use would stay behind until Windows restarts.
-poll 20 _ended "$program" || echo "the program still runs" >&2
+close_and_end() {
+    local program
+    program=$(xdotool getwindowpid "$1")
+    close_window "$1"
+    poll 20 _ended "$program" || echo "the program still runs" >&2
+}
+close_and_end "$launcher"
+
+start_program "$wine_run" start /unix "$(shortcuts | grep 'крупно.lnk$')"
+launcher=$(wait_mapped "Кварбит")
+expect_eq "the large shortcut's launcher half as big again" "$(client_geometry "$launcher" | cut -d' ' -f3,4)" "1500 120"
+close_and_end "$launcher"
 
 status=0
 "$wine_run" msiexec /x "$msi" /qn || status=$?
