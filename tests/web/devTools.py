@@ -16,6 +16,7 @@ import json
 import os
 import select
 import signal
+import socket
 import struct
 import tempfile
 import threading
@@ -48,6 +49,7 @@ class StaticServer:
     def __init__(self, folder):
         self.requests = []  # (path, status, bytes sent)
         self.folder = folder
+        self.connections = set()
         server = self
 
         class Counted:
@@ -62,13 +64,18 @@ class StaticServer:
                 self.stream.flush()
 
         class Handler(http.server.BaseHTTPRequestHandler):
+            # As servers speak: a browser trusts the validators of an HTTP/1.0 answer less.
+            protocol_version = "HTTP/1.1"
+
             def setup(self):
                 super().setup()
+                server.connections.add(self.connection)
                 self.wfile = Counted(self.wfile)
 
             def finish(self):
                 self.wfile = self.wfile.stream
                 super().finish()
+                server.connections.discard(self.connection)
 
             def do_HEAD(self):
                 self.answer(body=False)
@@ -126,8 +133,14 @@ class StaticServer:
         return sum(size for _, _, size in self.requests)
 
     def close(self):
+        """Stops answering: the port closed, and the connections a browser keeps open too."""
         self.httpd.shutdown()
         self.httpd.server_close()
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
 
 class Page:
