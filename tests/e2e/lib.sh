@@ -23,8 +23,28 @@ _e2e_clock() { local t=${EPOCHREALTIME//[.,]/}; _e2e_now=$((t / 1000)); }
 # Remembers a process to end at exit; the list in a file is for the watchdog below.
 _e2e_track() { _e2e_pids+=("$1"); echo "$1" >>"$E2E_WORK/pids"; }
 
-# Ends a process, with its process group if it leads one, and waits for it if it is a child.
-_e2e_end() { kill -TERM -- "-$1" 2>/dev/null || kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
+# Succeeds while a process of the test runs: a child of this shell (a subshell has no mark of
+# its own), or a process with the test's mark. One that ended may have left its id to
+# another's process, or to another's process group.
+_e2e_ours() {
+    local stat vars v
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=(${stat##*) }) # state, parent, ...
+    [ "${stat[0]}" != Z ] || return 1
+    [ "${stat[1]}" != $$ ] || return 0
+    mapfile -d '' vars 2>/dev/null <"/proc/$1/environ" || return 1
+    for v in "${vars[@]}"; do
+        [[ $v != KVARBIT_RUN=* ]] || [[ " ${v#KVARBIT_RUN=} " != *" $_e2e_mark "* ]] || return 0
+    done
+    return 1
+}
+
+# Ends a process of the test, with its process group if it leads one, and waits for it if it
+# is a child.
+_e2e_end() {
+    if _e2e_ours "$1"; then kill -TERM -- "-$1" 2>/dev/null || kill "$1" 2>/dev/null; fi
+    wait "$1" 2>/dev/null || true
+}
 
 # On failure the screen is saved and the work folder (logs, screen.png) kept for a look. A
 # process started in a group of its own is ended with its group. Then nothing the test started
