@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
@@ -104,17 +105,18 @@ private slots:
         for (logic::Signal s : {logic::Signal::zero, logic::Signal::one})
             texts.append({QStringLiteral("a box or an input's value"), widgets::toQString(logic::text(s))});
 
-        QStringList missing;
+        // Each character missing, once, with the first text that has it.
+        QMap<QChar, QString> missing;
         for (const Text& t : texts)
             for (const QChar c : t.text)
-                if (c != QLatin1Char('\n') && !kept.contains(c))
-                    missing += QStringLiteral("«%1» (U+%2) in %3: «%4»")
-                                   .arg(c)
-                                   .arg(c.unicode(), 4, 16, QLatin1Char('0'))
-                                   .arg(t.where, t.text);
+                if (c != QLatin1Char('\n') && !kept.contains(c) && !missing.contains(c))
+                    missing[c] = QStringLiteral("«%1» (U+%2) in %3: «%4»")
+                                     .arg(c)
+                                     .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                                     .arg(t.where, t.text);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("characters the page's fonts would lack; add them "
                                                               "to data/web/pageCharacters.txt:\n")
-                                               + missing.join(QLatin1Char('\n'))));
+                                               + QStringList(missing.values()).join(QLatin1Char('\n'))));
     }
 };
 
