@@ -68,18 +68,25 @@ class Facts:
         return self.windows["about"][1]
 
     def click_plan(self, window):
-        """The input to click first in the window and what each value box then shows: the first
-        input of its first circuit, every input starting at 0, gives that circuit's row with
-        that input alone at 1 and every other circuit's row with its inputs all at 0."""
+        """The input to click first in the window and what each value box then shows: the
+        first input, circuit by circuit, whose click changes a box of its circuit; from the
+        start, every input at 0, that circuit shows its row with that input alone at 1, every
+        other circuit its row with its inputs all at 0."""
         circuits = self.expected[window]["circuits"] if window in self.expected else []
         if not circuits:
             return TRIGGER_SET
+
+        def row(circuit, at_one=None):
+            inputs = ["1" if i == at_one else "0" for i in range(len(circuit["inputs"]))]
+            found = next(r for r in circuit["rows"] if r["inputs"] == inputs)
+            return {box["name"]: value for box, value in zip(circuit["boxes"], found["boxes"])}
+
+        clicked, number = next((c, i) for c in circuits for i in range(len(c["inputs"]))
+                               if row(c, i) != row(c))
         shows = {}
-        for number, circuit in enumerate(circuits):
-            inputs = ["1" if number == 0 and i == 0 else "0" for i in range(len(circuit["inputs"]))]
-            row = next(r for r in circuit["rows"] if r["inputs"] == inputs)
-            shows.update((box["name"], value) for box, value in zip(circuit["boxes"], row["boxes"]))
-        return circuits[0]["inputs"][0]["name"], shows
+        for circuit in circuits:
+            shows.update(row(circuit, number) if circuit is clicked else row(circuit))
+        return clicked["inputs"][number]["name"], shows
 
     def control_point(self, window, control, inside=None):
         """A point of a control in its window's client area: its middle, or (x, y) in from its corner."""
