@@ -10,7 +10,6 @@ exception, Ctrl+C, even SIGKILL); close() ends what is left of its group besides
 import base64
 import email.utils
 import fcntl
-import functools
 import http.server
 import json
 import os
