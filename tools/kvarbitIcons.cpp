@@ -3,6 +3,8 @@
 // at every size menus and docks ask for, a scalable SVG (where the build writes SVG), a
 // Windows .ico holding 16 to 256, and the raw window icon sizes the program carries for the
 // window manager.
+// kvarbit-icons --page FOLDER: the icons of the web page, icon-<size>.png: the tab's, and those
+// a browser asks of an installable web app for its menus and its start screen.
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -11,6 +13,7 @@
 #include <QString>
 #include <QtEndian>
 #include <cstdio>
+#include <cstring>
 
 #include "app/icons.h"
 #include "pictures/exportFiles.h"
@@ -20,6 +23,7 @@ namespace {
 constexpr int themeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // What Explorer and the taskbar ask for at 100 % to 200 % display scaling, and 128 and 256.
 constexpr int icoSizes[] = {16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
+constexpr int pageSizes[] = {32, 192, 512};
 constexpr int svgUnits = 48;
 
 QByteArray pngOf(int pixels) { return pictures::pngFile(programIconImage(pixels)); }
@@ -76,8 +80,15 @@ bool write(const QString& path, const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && std::strcmp(argv[1], "--page") == 0) {
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        bool ok = true;
+        for (int pixels : pageSizes)
+            ok = write(folder.filePath(QStringLiteral("icon-%1.png").arg(pixels)), pngOf(pixels)) && ok;
+        return ok ? 0 : 1;
+    }
     if (argc != 5) {
-        std::fputs("usage: kvarbit-icons ICONDIR NAME ICOFILE ARGBFILE\n", stderr);
+        std::fputs("usage: kvarbit-icons ICONDIR NAME ICOFILE ARGBFILE\n       kvarbit-icons --page FOLDER\n", stderr);
         return 2;
     }
     const QDir iconDir(QString::fromLocal8Bit(argv[1]));

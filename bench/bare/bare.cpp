@@ -4,12 +4,23 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>
+#ifdef Q_OS_WASM
+#include <QDir>
+#include <QFontDatabase>
+#endif
 
 #include "launcherLayout.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+#ifdef Q_OS_WASM
+    // Qt for WebAssembly brings no fonts: the page carries Kvarbit's faces, cut as Kvarbit's
+    // page carries them, so that the two pages load and draw alike.
+    const QDir pageFonts(QStringLiteral(":/pageFonts"));
+    for (const QString& file : pageFonts.entryList())
+        QFontDatabase::addApplicationFont(pageFonts.filePath(file));
+#endif
     QWidget window;
     window.setWindowTitle("Bare Qt window");
     window.setFixedSize(launcherSize[0], launcherSize[1]);

@@ -9,6 +9,11 @@ E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/kvarbit-e2e.XXXXXX")
 E2E_UNDER_WINE=${E2E_UNDER_WINE:-0}
 [ "$E2E_UNDER_WINE" = 0 ] || export WINEPREFIX=${WINEPREFIX:-$E2E_WORK/wine}
 E2E_FAILED=0
+# Whatever the test starts carries this mark, and so does whatever those start in turn: at
+# exit, anything still running with it fails the test (scripts/with-nothing-left).
+_e2e_mark=${E2E_WORK##*/}
+export KVARBIT_RUN="${KVARBIT_RUN:+$KVARBIT_RUN }$_e2e_mark"
+_e2e_nothing_left=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)/with-nothing-left
 _e2e_pids=()                # every process started, ended in the reverse order at exit
 declare -A _e2e_watched=()  # the processes the test stands on (name: pid), checked while it waits
 
@@ -18,16 +23,41 @@ _e2e_clock() { local t=${EPOCHREALTIME//[.,]/}; _e2e_now=$((t / 1000)); }
 # Remembers a process to end at exit; the list in a file is for the watchdog below.
 _e2e_track() { _e2e_pids+=("$1"); echo "$1" >>"$E2E_WORK/pids"; }
 
-# On failure the screen is saved and the work folder (logs, screen.png) kept for a look.
-_e2e_cleanup() {
-    local status=$? pid i
-    [ "$status" -eq 0 ] || screenshot "$E2E_WORK/screen.png" 2>/dev/null || true
-    for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
-        pid=${_e2e_pids[i]}
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+# Succeeds while a process of the test runs: a child of this shell (a subshell has no mark of
+# its own), or a process with the test's mark. One that ended may have left its id to
+# another's process, or to another's process group.
+_e2e_ours() {
+    local stat vars v
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=(${stat##*) }) # state, parent, ...
+    [ "${stat[0]}" != Z ] || return 1
+    [ "${stat[1]}" != $$ ] || return 0
+    mapfile -d '' vars 2>/dev/null <"/proc/$1/environ" || return 1
+    for v in "${vars[@]}"; do
+        [[ $v != KVARBIT_RUN=* ]] || [[ " ${v#KVARBIT_RUN=} " != *" $_e2e_mark "* ]] || return 0
     done
-    [ "$E2E_UNDER_WINE" = 0 ] || wineserver -k 2>/dev/null || true
+    return 1
+}
+
+# Ends a process of the test, with its process group if it leads one, and waits for it if it
+# is a child.
+_e2e_end() {
+    if _e2e_ours "$1"; then kill -TERM -- "-$1" 2>/dev/null || kill "$1" 2>/dev/null; fi
+    wait "$1" 2>/dev/null || true
+}
+
+# On failure the screen is saved and the work folder (logs, screen.png) kept for a look. A
+# process started in a group of its own is ended with its group. Then nothing the test started
+# may be left running: whatever is fails the test, named.
+_e2e_cleanup() {
+    local status=$? i
+    [ "$status" -eq 0 ] || screenshot "$E2E_WORK/screen.png" 2>/dev/null || true
+    for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do _e2e_end "${_e2e_pids[i]}"; done
+    # Wine's server and the helper processes of the prefix end together; -w waits for that.
+    [ "$E2E_UNDER_WINE" = 0 ] || { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; } || true
+    "$_e2e_nothing_left" --left-by "$_e2e_mark" "$0" || status=1
     if [ "$status" -eq 0 ]; then rm -rf "$E2E_WORK"; else echo "kept for a look: $E2E_WORK" >&2; fi
+    exit "$status"
 }
 trap _e2e_cleanup EXIT
 trap 'echo "FAIL the test ran out of its time limit of ${E2E_TIME_LIMIT} s" >&2; exit 124' TERM
@@ -94,10 +124,11 @@ poll_ms() {
 # The same, for at most the given seconds.
 poll() { local seconds=$1; shift; poll_ms $((seconds * 1000)) "$@"; }
 
-# Starts a process the test stands on, its output in $E2E_WORK/<name>.log, and watches it.
+# Starts a process the test stands on, in a session and process group of its own, its output
+# in $E2E_WORK/<name>.log, and watches it.
 _e2e_start_watched() {
     local name=$1; shift
-    "$@" >>"$E2E_WORK/$name.log" 2>&1 &
+    setsid "$@" >>"$E2E_WORK/$name.log" 2>&1 &
     _e2e_track $!
     _e2e_watched[$name]=$!
 }
@@ -106,7 +137,7 @@ _e2e_start_watched() {
 _e2e_stop_watched() {
     local pid=${_e2e_watched[$1]:-}
     unset "_e2e_watched[$1]"
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; } || true
+    [ -z "$pid" ] || _e2e_end "$pid"
 }
 
 # Starts Xvfb on a free display (the server picks it) at 96 dpi, then openbox, and waits until
@@ -218,13 +249,14 @@ kill_x() {
     wait "$pid" 2>/dev/null || true
 }
 
-# Starts the program on the X server; its exit status lands in $E2E_WORK/status.
+# Starts the program on the X server, in a process group of its own; its exit status lands in
+# $E2E_WORK/status.
 start_program() {
     mkdir -p -m 700 "$E2E_WORK/runtime"
     rm -f "$E2E_WORK/pid" "$E2E_WORK/status" # a program started before in the same test
     local platform=xcb
     [ "$E2E_UNDER_WINE" = 0 ] || platform=windows
-    ( QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$@" >"$E2E_WORK/program.log" 2>&1 &
+    ( QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR="$E2E_WORK/runtime" setsid "$@" >"$E2E_WORK/program.log" 2>&1 &
       echo $! >"$E2E_WORK/pid"
       status=0
       wait $! || status=$? # errexit would leave a failed program's status unrecorded

@@ -1,7 +1,8 @@
 // kvarbit-expectations: prints what the tests expect of each circuit window as JSON, for the
-// tests that are not written in C++ (tests/a11y): per window of the launcher's list its name,
-// its launcher button's caption, its title and each circuit's spoken names, its truth table's
-// titles and, for every row of the table in order, what each input and box shows.
+// tests that are not written in C++ (tests/a11y, tests/web): per window of the launcher's list
+// its name, its launcher button's caption, its title and each circuit's control names and
+// spoken names, its truth table's titles and, for every row of the table in order, what each
+// input and box shows.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,12 +16,12 @@ namespace {
 
 QString cell(logic::Signal s) { return QString::fromLatin1(logic::text(s).data(), qsizetype(logic::text(s).size())); }
 
-// The controls' spoken names and labels.
+// The controls' names, spoken names and labels.
 QJsonArray spoken(const std::vector<expectations::Control>& controls)
 {
     QJsonArray list;
     for (const expectations::Control& c : controls)
-        list.append(QJsonObject{{"spoken", c.spoken}, {"label", c.label}});
+        list.append(QJsonObject{{"name", c.name}, {"spoken", c.spoken}, {"label", c.label}});
     return list;
 }
 

@@ -1,151 +1,164 @@
-"""Headless Chromium driven through its DevTools protocol, on Python's standard library alone:
-a static web server on 127.0.0.1, the browser with a fresh profile, and a WebSocket client
-small enough to read (text frames, masked as a client must, no extensions)."""
+"""Debian's headless Chromium driven through its DevTools protocol over a pipe, and a static
+web server on 127.0.0.1, on Python's standard library alone.
+
+With --remote-debugging-pipe the browser reads the protocol's JSON messages, each ended by a
+NUL byte, on its file descriptor 3 and writes its own on 4: no port, no WebSocket. The browser
+is started itself, not through Debian's wrapper script, in a session and process group of its
+own. It ends when the pipe closes, which happens however this process ends (a failure, an
+exception, Ctrl+C, even SIGKILL); close() ends what is left of its group besides."""
 
 import base64
-import functools
+import email.utils
+import fcntl
 import http.server
 import json
 import os
 import select
+import signal
 import socket
 import struct
-import subprocess
 import tempfile
 import threading
 import time
-import urllib.request
 import zlib
 
+CHROMIUM = "/usr/lib/chromium/chromium-headless-shell"
 # What Debian's headless Chromium needs to run as root in a container and to send nothing
 # anywhere but the page asked for. The page draws through WebGL, which with no GPU comes from
 # SwiftShader: Chromium asks that it be allowed, else it warns on the console.
 CHROMIUM_FLAGS = [
     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--enable-unsafe-swiftshader",
+    "--disable-crash-reporter", "--enable-unsafe-swiftshader",
 ]
+# How long the browser may take to answer one command.
+ANSWER_SECONDS = 120
 
 
 class StaticServer:
-    """Serves a folder on 127.0.0.1 at a free port and keeps the paths it was asked for."""
+    """Serves a folder on 127.0.0.1 at a free port as a school's web server is asked to (the
+    README's publishing section): each file's precompressed .br or .gz copy to a browser that
+    takes it, the types of the page's files, a validator (ETag) and "Cache-Control: no-cache",
+    so that a browser asks again each time and is told "304 Not Modified" when nothing changed.
+    Keeps the paths asked for and the bytes sent for each answer, headers included."""
+
+    TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+             ".png": "image/png", ".webmanifest": "application/manifest+json", ".json": "application/json"}
 
     def __init__(self, folder):
-        self.requests = []
+        self.requests = []  # (path, status, bytes sent)
+        self.folder = folder
+        self.connections = set()
         server = self
 
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": "application/wasm", ".js": "text/javascript"}
+        class Counted:
+            def __init__(self, stream):
+                self.stream, self.sent = stream, 0
+
+            def write(self, data):
+                self.sent += len(data)
+                return self.stream.write(data)
+
+            def flush(self):
+                self.stream.flush()
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            # As servers speak: a browser trusts the validators of an HTTP/1.0 answer less.
+            protocol_version = "HTTP/1.1"
+
+            def setup(self):
+                super().setup()
+                server.connections.add(self.connection)
+                self.wfile = Counted(self.wfile)
+
+            def finish(self):
+                self.wfile = self.wfile.stream
+                super().finish()
+                server.connections.discard(self.connection)
+
+            def do_HEAD(self):
+                self.answer(body=False)
+
+            def do_GET(self):
+                self.answer(body=True)
+
+            def answer(self, body):
+                start = self.wfile.sent
+                status = server._answer(self, body)
+                server.requests.append((self.path, status, self.wfile.sent - start))
 
             def log_message(self, *args):
-                server.requests.append(self.path)
+                pass
 
-        self.httpd = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
         self.origin = "http://127.0.0.1:%d" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
+    def _answer(self, handler, body):
+        path = handler.path.split("?", 1)[0].split("#", 1)[0]
+        path = path + "index.html" if path.endswith("/") else path
+        file = os.path.join(self.folder, os.path.normpath(path).lstrip("/"))
+        if not os.path.realpath(file).startswith(os.path.realpath(self.folder) + os.sep) or not os.path.isfile(file):
+            handler.send_error(404)
+            return 404
+        accepted = [e.split(";")[0].strip() for e in handler.headers.get("Accept-Encoding", "").split(",")]
+        encoding = next((e for e, ext in (("br", ".br"), ("gzip", ".gz"))
+                         if e in accepted and os.path.isfile(file + ext)), None)
+        served = file + {"br": ".br", "gzip": ".gz", None: ""}[encoding]
+        stat = os.stat(served)
+        etag = '"%x-%x"' % (stat.st_mtime_ns, stat.st_size)
+        if etag in handler.headers.get("If-None-Match", ""):
+            handler.send_response(304)
+            handler.send_header("ETag", etag)
+            handler.end_headers()
+            return 304
+        handler.send_response(200)
+        handler.send_header("Content-Type", self.TYPES.get(os.path.splitext(file)[1], "application/octet-stream"))
+        handler.send_header("Content-Length", str(stat.st_size))
+        if encoding:
+            handler.send_header("Content-Encoding", encoding)
+        handler.send_header("Vary", "Accept-Encoding")
+        handler.send_header("ETag", etag)
+        handler.send_header("Last-Modified", email.utils.formatdate(stat.st_mtime, usegmt=True))
+        handler.send_header("Cache-Control", "no-cache")
+        handler.end_headers()
+        if body:
+            with open(served, "rb") as f:
+                handler.wfile.write(f.read())
+        return 200
+
+    def sent(self):
+        """The bytes sent so far, headers included."""
+        return sum(size for _, _, size in self.requests)
+
     def close(self):
+        """Stops answering: the port closed, and the connections a browser keeps open too."""
         self.httpd.shutdown()
         self.httpd.server_close()
-
-
-class WebSocket:
-    def __init__(self, url):
-        host_port, path = url[len("ws://"):].split("/", 1)
-        host, port = host_port.split(":")
-        self.sock = socket.create_connection((host, int(port)))
-        key = base64.b64encode(os.urandom(16)).decode()
-        self.sock.sendall((
-            "GET /%s HTTP/1.1\r\nHost: %s\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Key: %s\r\nSec-WebSocket-Version: 13\r\n\r\n" % (path, host_port, key)).encode())
-        reply = b""
-        while b"\r\n\r\n" not in reply:
-            chunk = self.sock.recv(4096)
-            if not chunk:
-                raise ConnectionError("the browser closed the connection during the handshake")
-            reply += chunk
-        head, self.buffer = reply.split(b"\r\n\r\n", 1)
-        if b" 101 " not in head.split(b"\r\n")[0]:
-            raise ConnectionError(head.decode(errors="replace"))
-
-    def send(self, text):
-        data = text.encode()
-        mask = os.urandom(4)
-        if len(data) < 126:
-            header = struct.pack("!BB", 0x81, 0x80 | len(data))
-        elif len(data) < 1 << 16:
-            header = struct.pack("!BBH", 0x81, 0x80 | 126, len(data))
-        else:
-            header = struct.pack("!BBQ", 0x81, 0x80 | 127, len(data))
-        self.sock.sendall(header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data)))
-
-    def _read(self, count):
-        while len(self.buffer) < count:
-            chunk = self.sock.recv(1 << 20)
-            if not chunk:
-                raise ConnectionError("the browser closed the connection")
-            self.buffer += chunk
-        data, self.buffer = self.buffer[:count], self.buffer[count:]
-        return data
-
-    def pending(self, timeout):
-        return bool(self.buffer) or bool(select.select([self.sock], [], [], timeout)[0])
-
-    def receive(self):
-        """One whole message, its fragments joined; the browser's frames are never masked."""
-        message = b""
-        while True:
-            first, second = self._read(2)
-            length = second & 0x7F
-            if length == 126:
-                length = struct.unpack("!H", self._read(2))[0]
-            elif length == 127:
-                length = struct.unpack("!Q", self._read(8))[0]
-            payload = self._read(length)
-            opcode = first & 0x0F
-            if opcode == 0x8:
-                raise ConnectionError("the browser closed the connection")
-            if opcode in (0x9, 0xA):  # ping and pong carry nothing for us
-                continue
-            message += payload
-            if first & 0x80:
-                return message.decode()
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
 
 class Page:
-    """One tab of the browser: commands by name, and every event it sent kept in order."""
+    """One tab of the browser, attached by a session of the pipe: commands by name, and every
+    event it sent kept in order."""
 
-    def __init__(self, url):
-        self.ws = WebSocket(url)
-        self.next_id = 0
-        self.events = []
-
-    def _dispatch(self, message):
-        if "id" in message:
-            return message
-        self.events.append(message)
-        return None
+    def __init__(self, browser, target, session):
+        self.browser, self.target, self.session = browser, target, session
+        self.events = browser.events.setdefault(session, [])
 
     def call(self, method, **params):
-        self.next_id += 1
-        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            message = self._dispatch(json.loads(self.ws.receive()))
-            if message and message["id"] == self.next_id:
-                if "error" in message:
-                    raise RuntimeError("%s: %s" % (method, message["error"]))
-                return message.get("result", {})
+        return self.browser.call(method, self.session, **params)
 
     def drain(self, timeout=0.0):
         """Takes in the events sent so far, waiting up to `timeout` seconds for the first."""
-        while self.ws.pending(timeout):
-            self._dispatch(json.loads(self.ws.receive()))
-            timeout = 0.0
+        self.browser.drain(timeout)
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+    def evaluate(self, expression, await_promise=False):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=await_promise)
         return result["result"].get("value")
 
     def screenshot(self, x, y, width, height):
@@ -162,57 +175,148 @@ class Page:
         self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left",
                   buttons=0, clickCount=1)
 
+    def close(self):
+        self.browser.call("Target.closeTarget", targetId=self.target)
+
 
 class Chromium:
     """Debian's headless Chromium with a fresh profile and a screen of the given size."""
 
     def __init__(self, width, height):
         self.profile = tempfile.TemporaryDirectory(prefix="kvarbit-chromium-")
-        self.process = subprocess.Popen(
-            ["/usr/bin/chromium-headless-shell", *CHROMIUM_FLAGS,
-             "--user-data-dir=" + self.profile.name, "--remote-debugging-port=0",
-             "--window-size=%d,%d" % (width, height), "--force-device-scale-factor=1", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        port_file = os.path.join(self.profile.name, "DevToolsActivePort")
-        deadline = time.monotonic() + 30
-        while not (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1):
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                raise RuntimeError("Chromium did not start: " + self.process.stderr.read().decode()[-2000:])
-            time.sleep(0.05)
-        self.port = int(open(port_file).read().split("\n")[0])
+        self.log = open(os.path.join(self.profile.name, "chromium.log"), "wb")
+        # The browser's ends of the two pipes go to its descriptors 3 and 4; they are first
+        # moved above 9, so that putting one in place cannot overwrite the other.
+        def above_nine(fd):
+            moved = fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, 10)
+            os.close(fd)
+            return moved
+        commands_in, self._commands = map(above_nine, os.pipe())
+        self._replies, replies_out = map(above_nine, os.pipe())
+        args = [CHROMIUM, *CHROMIUM_FLAGS, "--user-data-dir=" + self.profile.name, "--remote-debugging-pipe",
+                "--window-size=%d,%d" % (width, height), "--force-device-scale-factor=1", "about:blank"]
+        self.pid = os.posix_spawn(CHROMIUM, args, os.environ, setsid=True, file_actions=[
+            (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+            (os.POSIX_SPAWN_DUP2, self.log.fileno(), 1), (os.POSIX_SPAWN_DUP2, self.log.fileno(), 2),
+            (os.POSIX_SPAWN_DUP2, commands_in, 3), (os.POSIX_SPAWN_DUP2, replies_out, 4)])
+        os.close(commands_in)
+        os.close(replies_out)
+        self._buffer = b""
+        self.next_id = 0
+        self.events = {}  # events by session; the browser's own under None
+        self.call("Target.setDiscoverTargets", discover=True)
+
+    def _log_tail(self):
+        with open(self.log.name, "rb") as f:
+            return f.read().decode(errors="replace")[-2000:]
+
+    def _send(self, message):
+        data = json.dumps(message).encode() + b"\0"
+        while data:
+            data = data[os.write(self._commands, data):]
+
+    def _receive(self, timeout):
+        """The next message, or None if none came within `timeout` seconds."""
+        while b"\0" not in self._buffer:
+            if not select.select([self._replies], [], [], timeout)[0]:
+                return None
+            chunk = os.read(self._replies, 1 << 20)
+            if not chunk:
+                raise ConnectionError("the browser closed its pipe; its output ends:\n" + self._log_tail())
+            self._buffer += chunk
+        message, self._buffer = self._buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def _dispatch(self, message):
+        if "id" in message:
+            return message
+        self.events.setdefault(message.get("sessionId"), []).append(message)
+        return None
+
+    def call(self, method, session=None, **params):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        self._send(message)
+        deadline = time.monotonic() + ANSWER_SECONDS
+        while True:
+            left = deadline - time.monotonic()
+            message = self._receive(max(left, 0))
+            if message is None:
+                raise TimeoutError("%s: no answer in %d s" % (method, ANSWER_SECONDS))
+            if self._dispatch(message) and message["id"] == self.next_id:
+                if "error" in message:
+                    raise RuntimeError("%s: %s" % (method, message["error"]))
+                return message.get("result", {})
+
+    def drain(self, timeout=0.0):
+        """Takes in the events sent so far, waiting up to `timeout` seconds for the first."""
+        while True:
+            message = self._receive(timeout)
+            if message is None:
+                return
+            self._dispatch(message)
+            timeout = 0.0
+
+    def _attach(self, target):
+        return Page(self, target, self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"])
 
     def page(self):
-        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port) as reply:
-            targets = [t for t in json.load(reply) if t["type"] == "page"]
-        return Page(targets[0]["webSocketDebuggerUrl"])
+        """The tab the browser opened with."""
+        targets = self.call("Target.getTargets")["targetInfos"]
+        return self._attach(next(t["targetId"] for t in targets if t["type"] == "page"))
 
-    def renderer_pids(self):
-        """The renderer processes among the browser's descendants: the tab's own."""
-        children = {}
+    def new_page(self):
+        """A new tab, as a user opens one for another visit."""
+        return self._attach(self.call("Target.createTarget", url="about:blank")["targetId"])
+
+    def targets(self, kind):
+        """The browser's targets of a kind ("page", "service_worker")."""
+        return [t for t in self.call("Target.getTargets")["targetInfos"] if t["type"] == kind]
+
+    def processes(self):
+        """The ids of the browser's helper processes: its process group but the browser."""
+        pids = []
         for entry in filter(str.isdigit, os.listdir("/proc")):
             try:
-                stat = open("/proc/%s/stat" % entry).read()
+                fields = open("/proc/%s/stat" % entry).read().rsplit(")", 1)[1].split()
             except OSError:
                 continue
-            children.setdefault(int(stat.rsplit(")", 1)[1].split()[1]), []).append(int(entry))
-        pids, todo = [], list(children.get(self.process.pid, []))
-        while todo:
-            pid = todo.pop()
-            todo += children.get(pid, [])
+            if int(fields[2]) == self.pid and int(entry) != self.pid:
+                pids.append(int(entry))
+        return pids
+
+    def renderer_pids(self):
+        """The renderer processes among the browser's helpers: the tabs' own."""
+        pids = []
+        for pid in self.processes():
             try:
-                if "--type=renderer" in open("/proc/%d/cmdline" % pid).read():
+                if b"--type=renderer" in open("/proc/%d/cmdline" % pid, "rb").read():
                     pids.append(pid)
             except OSError:
                 pass
         return pids
 
     def close(self):
-        self.process.terminate()
+        """Closes the pipe, which ends the browser; then ends whatever is left of its group."""
+        if self._commands is None:
+            return
+        os.close(self._commands)
+        self._commands = None
+        deadline = time.monotonic() + 10
+        while os.waitpid(self.pid, os.WNOHANG) == (0, 0):
+            if time.monotonic() > deadline:
+                os.kill(self.pid, signal.SIGKILL)
+                os.waitpid(self.pid, 0)
+                break
+            time.sleep(0.02)
         try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+            os.killpg(self.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        os.close(self._replies)
+        self.log.close()
         self.profile.cleanup()
 
 

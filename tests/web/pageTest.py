@@ -2,93 +2,35 @@
 asks for nothing but its own files, the launcher appears, each circuit window and the About
 window open from it with the pixels of the desktop program's windows, clicks on inputs colour
 the value boxes, and a closed window keeps its state. Measures the page's start-up against a
-bare Qt page made the same way, and the tab's memory.
+bare Qt page made the same way, and the tab's memory; then the visits of visitTest.py: on a
+slow line, offline, a new build over an old one, and the page as an installable app.
 
-usage: pageTest.py PAGE BARE_PAGE WINDOW_LIST REFERENCES WORK [SCREENSHOTS]
+usage: pageTest.py PAGE BARE_PAGE FACTS REFERENCES WORK [SCREENSHOTS]
   PAGE, BARE_PAGE  the folders of Kvarbit's page and of the bare Qt window's page
-  WINDOW_LIST      what kvarbit-windows prints: the circuit windows and their launcher buttons
+  FACTS            a folder of what the desktop build's tools print (pageFacts.Facts)
   REFERENCES       the PNG files of kvarbit-pictures --windows
-  WORK             where screenshots that differ are kept
+  WORK             where screenshots that differ, and copies of the page, are kept
   SCREENSHOTS      where to write the launcher's and one window's screenshot for the README
 """
 
 import os
+import signal
 import statistics
 import subprocess
 import sys
 import time
 
-from devTools import Chromium, StaticServer, png_pixels
+import visitTest
+from devTools import Chromium, StaticServer
+from pageFacts import (BARE_BACKGROUND, BARE_WINDOW_POINT, FRAME_LEFT, FRAME_TOP, LAUNCHER, LAUNCHER_FRAME,
+                       SCREEN, COLOUR, Facts, Results, click_and_expect, close_window, console_messages,
+                       expect_boxes, launcher_drawn, open_page, open_window, pixel, poll, time_to_window,
+                       window_place)
 
-SCREEN = (1920, 1080)
-# Qt's own window frames on the web: a 4 pixel border all round, and above the client area an
-# 18 pixel title bar between two borders; the close button sits at the right end of the title bar.
-FRAME_LEFT, FRAME_TOP = 4, 26
-CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 14, 13
-LAUNCHER_FRAME = (10, 10)
-SILVER = (192, 192, 192)  # the launcher's background
-BARE_BACKGROUND = (239, 239, 239)  # Fusion's window colour, the bare window's background
-BARE_WINDOW_POINT = (FRAME_LEFT + 500, FRAME_TOP + 5)  # where Qt puts a window of no position
-ONE, ZERO = (255, 255, 0), (238, 242, 251)
-ABOUT_BUTTON = (944, 24, 44, 33)
 STARTUP_ROUNDS = 5
-
-# One click on an input of each circuit window and the value boxes it colours: the input's
-# "left top width height" and each box's "left top value", in the client area of the panel
-# at "panel" (past a sunken edge, or a group box's frame and caption band).
-CLICKS = {
-    "gates": {"panel": (354, 32), "input": (22, 16, 32, 30),
-              "boxes": {"orEdit": (254, 34, 1), "xorEdit": (336 + 254, 34, 0)}},
-    "halfadder1": {"panel": (26, 18), "input": (16, 16, 32, 30),
-                   "boxes": {"d": (363, 39, 1), "C": (363, 273, 0), "carry": (848, 269, 0),
-                             "e": (602, 166, 1), "S": (848, 54, 1)}},
-    "halfadder2": {"panel": (34, 18), "input": (16, 58, 32, 30),
-                   "boxes": {"S": (377, 36, 1), "C": (377, 179, 0)}},
-    "adder": {"panel": (26, 18), "input": (37, 51, 32, 30),
-              "boxes": {"d": (373, 68, 1), "S": (929, 43, 1), "e": (373, 227, 0),
-                        "f": (686, 186, 0), "C2": (929, 201, 0)}},
-    "trigger": {"panel": (26, 18), "input": (56, 23, 32, 29),
-                "boxes": {"triggerEdit1": (367, 46, 0), "triggerEdit4": (141, 211, 0),
-                          "triggerEditQ_": (458, 42, 0), "triggerEdit3": (367, 232, 1),
-                          "triggerEdit2": (141, 67, 1), "triggerEditQ": (458, 227, 1)}},
-}
-
-
-class Results:
-    def __init__(self):
-        self.passed = self.failed = 0
-
-    def check(self, what, ok, detail=""):
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-        print("%s - %s%s" % ("ok" if ok else "FAIL", what, " (%s)" % detail if detail else ""), flush=True)
-        return ok
-
-
-def poll(condition, seconds, pause=0.05):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value
-        time.sleep(pause)
-
-
-def pixel(page, x, y):
-    return png_pixels(page.screenshot(x, y, 1, 1))[2][0][0]
-
-
-def pixel_once_shown(page, x, y):
-    """The pixel, or None while the tab has no page to draw: a navigation from about:blank
-    swaps the tab's renderer, and a screenshot in between is refused."""
-    try:
-        return pixel(page, x, y)
-    except RuntimeError as error:
-        if "Not attached to an active page" in str(error):
-            return None
-        raise
+# What all of the page's files together may weigh on the wire, brotli-compressed as a server
+# sends them to a browser that takes it.
+GOAL_BROTLI_BYTES = 2_500_000
 
 
 def pixels_unlike(page, rect, reference, keep_as):
@@ -122,23 +64,6 @@ def same_pixels(results, page, what, rect, reference, work):
                          "%s differ, kept in %s" % (unlike, keep_as) if unlike else "")
 
 
-def open_page(browser):
-    """The browser's tab, telling of its console, its requests and its page's life."""
-    page = browser.page()
-    for domain in ("Page", "Runtime", "Log", "Network"):
-        page.call(domain + ".enable")
-    return page
-
-
-def time_to_window(page, url, point, colour, seconds=120):
-    """Navigates to the page: the seconds until a pixel of a window's client area shows its
-    colour, or None."""
-    started = time.monotonic()
-    page.call("Page.navigate", url=url)
-    shown = poll(lambda: pixel_once_shown(page, *point) == colour, seconds, pause=0.01)
-    return time.monotonic() - started if shown else None
-
-
 def first_draw(folder, point, colour):
     """time_to_window of a page served from the folder, in a fresh browser of its own."""
     server, browser = StaticServer(folder), Chromium(*SCREEN)
@@ -166,21 +91,6 @@ def memory_of(browser, page):
     return rss, hwm, heap, wasm
 
 
-def console_messages(page, levels):
-    """The console's messages and the page's uncaught exceptions at the given levels."""
-    page.drain()
-    messages = []
-    for event in page.events:
-        method, params = event["method"], event.get("params", {})
-        if method == "Runtime.consoleAPICalled" and params["type"] in levels:
-            messages.append(" ".join(str(a.get("value", a.get("description", ""))) for a in params["args"]))
-        elif method == "Runtime.exceptionThrown" and "error" in levels:
-            messages.append(params["exceptionDetails"].get("exception", {}).get("description", "exception"))
-        elif method == "Log.entryAdded" and params["entry"]["level"] in levels:
-            messages.append(params["entry"]["text"])
-    return messages
-
-
 def foreign_requests(page, origin):
     page.drain()
     return [e["params"]["request"]["url"] for e in page.events
@@ -188,108 +98,128 @@ def foreign_requests(page, origin):
             and not e["params"]["request"]["url"].startswith(origin + "/")]
 
 
-def main():
-    if len(sys.argv) not in (6, 7):
-        sys.exit(__doc__)
-    page_dir, bare_dir, window_list, references, work = sys.argv[1:6]
-    screenshots = sys.argv[6] if len(sys.argv) == 7 else None
-    windows = []
-    for line in open(window_list, encoding="utf-8"):
-        name, title, button, size, kind = line.rstrip("\n").split("\t")
-        if kind == "circuit":
-            windows.append((name, title, tuple(map(int, button.split())), tuple(map(int, size.split()))))
-    results = Results()
-
-    lx, ly = LAUNCHER_FRAME[0] + FRAME_LEFT, LAUNCHER_FRAME[1] + FRAME_TOP
-
-    # Start-up against the bare page, each load in a fresh browser, the two taking turns so
-    # that the machine's other work falls on both alike.
-    bare_times, page_times = [], []
-    for _ in range(STARTUP_ROUNDS):
-        bare_times.append(first_draw(bare_dir, BARE_WINDOW_POINT, BARE_BACKGROUND))
-        page_times.append(first_draw(page_dir, (lx + 5, ly + 5), SILVER))
-    results.check("bare page: its window drawn", None not in bare_times)
-
+def windows_test(results, facts, page_dir, references, work, screenshots):
+    """The page's windows as the desktop's, clicked, closed and opened again; the tab's memory
+    at the end, or None if the launcher never came."""
     server, browser = StaticServer(page_dir), Chromium(*SCREEN)
     try:
         page = open_page(browser)
-        seconds = time_to_window(page, server.origin + "/", (lx + 5, ly + 5), SILVER)
-        if not results.check("the launcher appears", seconds is not None and None not in page_times):
+        seconds = launcher_drawn(page, server.origin + "/")
+        if not results.check("the launcher appears", seconds is not None):
             print("\n".join(console_messages(page, ("error", "assert", "warning"))))
-            return 1
-        same_pixels(results, page, "launcher at start", (lx, ly, 1000, 80),
+            return None
+        lx, ly = LAUNCHER
+        width, height = facts.launcher_size()
+        same_pixels(results, page, "launcher at start", (lx, ly, width, height),
                     os.path.join(references, "launcher.png"), work)
-        results.check("page title", page.evaluate("document.title") == "Кварбит", page.evaluate("document.title"))
+        results.check("page title", page.evaluate("document.title") == facts.windows["launcher"][0],
+                      page.evaluate("document.title"))
         results.check("page language", page.evaluate("document.documentElement.lang") == "ru")
         results.check("page icon is the program's",
-                      page.evaluate("document.querySelector('link[rel=icon]').href") == server.origin + "/kvarbit.png")
+                      page.evaluate("document.querySelector('link[rel=icon]').href") == server.origin + "/icon-32.png")
         if screenshots:
             with open(os.path.join(screenshots, "launcher.png"), "wb") as f:
-                f.write(page.screenshot(0, 0, LAUNCHER_FRAME[0] * 2 + FRAME_LEFT * 2 + 1000,
-                                        LAUNCHER_FRAME[1] * 2 + FRAME_TOP + FRAME_LEFT + 80))
+                f.write(page.screenshot(0, 0, LAUNCHER_FRAME[0] * 2 + FRAME_LEFT * 2 + width,
+                                        LAUNCHER_FRAME[1] * 2 + FRAME_TOP + FRAME_LEFT + height))
 
-        for name, title, button, size in windows:
-            bx, by = lx + button[0] + button[2] // 2, ly + button[1] + button[3] // 2
-            page.click(bx, by)
-            wx = (SCREEN[0] - size[0]) // 2 + FRAME_LEFT
-            wy = (SCREEN[1] - size[1]) // 2 + FRAME_TOP
+        for name, title, button, size in facts.circuit_windows():
+            open_window(page, facts, name)
+            wx, wy = window_place(size)
             same_pixels(results, page, "%s as it opens" % name, (wx, wy, *size),
                         os.path.join(references, name + ".png"), work)
             if screenshots and name == "halfadder2":
                 with open(os.path.join(screenshots, "halfadder2.png"), "wb") as f:
                     f.write(page.screenshot(wx - FRAME_LEFT, wy - FRAME_TOP, size[0] + 2 * FRAME_LEFT,
                                             size[1] + FRAME_TOP + FRAME_LEFT))
-
-            click = CLICKS[name]
-            px, py = wx + click["panel"][0], wy + click["panel"][1]
-            left, top, width, height = click["input"]
-            page.click(px + left + width // 2, py + top + height // 2)
-
-            def boxes_show(what):
-                for box, (bx_, by_, value) in click["boxes"].items():
-                    point = (px + bx_ + 4, py + by_ + 4)
-                    expected = ONE if value else ZERO
-                    got = poll(lambda: pixel(page, *point) == expected, 3)
-                    results.check("%s %s %s" % (name, box, what), got, "shows %s" % (pixel(page, *point),))
-            boxes_show("after a click on its input")
+            click_and_expect(results, page, facts, name, "after a click on its input")
 
             # Closed by its frame's close button and opened again: placed anew, the same state.
-            page.click(wx - FRAME_LEFT + size[0] + 2 * FRAME_LEFT - CLOSE_FROM_RIGHT,
-                       wy - FRAME_TOP + CLOSE_FROM_TOP)
-            bx1, by1, _ = next(b for b in click["boxes"].values() if b[2])
+            close_window(page, facts, name)
+            _, shows = facts.click_plan(name)
+            box = next(b for b, value in shows.items() if value == "1")
+            bx, by = facts.control_point(name, box, inside=(4, 4))
             results.check("%s closes by its close button" % name,
-                          poll(lambda: pixel(page, px + bx1 + 4, py + by1 + 4) != ONE, 3))
-            page.click(bx, by)
-            boxes_show("kept across close")
-            page.click(wx - FRAME_LEFT + size[0] + 2 * FRAME_LEFT - CLOSE_FROM_RIGHT,
-                       wy - FRAME_TOP + CLOSE_FROM_TOP)
+                          poll(lambda: pixel(page, wx + bx, wy + by) != COLOUR["1"], 3))
+            open_window(page, facts, name)
+            expect_boxes(results, page, facts, name, shows, "kept across close")
+            close_window(page, facts, name)
 
-        aw, ah = png_size(os.path.join(references, "about.png"))
-        page.click(lx + ABOUT_BUTTON[0] + ABOUT_BUTTON[2] // 2, ly + ABOUT_BUTTON[1] + ABOUT_BUTTON[3] // 2)
-        same_pixels(results, page, "About as it opens", ((SCREEN[0] - aw) // 2 + FRAME_LEFT,
-                                                          (SCREEN[1] - ah) // 2 + FRAME_TOP, aw, ah),
-                    os.path.join(references, "about.png"), work)
+        about = os.path.join(references, "about.png")
+        left, top, bw, bh = facts.about_button()
+        page.click(lx + left + bw // 2, ly + top + bh // 2)
+        same_pixels(results, page, "About as it opens", (*window_place(png_size(about)), *png_size(about)),
+                    about, work)
 
         errors = console_messages(page, ("error", "assert"))
         results.check("no console error", not errors, "; ".join(errors))
         warnings = console_messages(page, ("warning",))
         foreign = foreign_requests(page, server.origin)
         results.check("no request but the page's own files", not foreign, " ".join(foreign))
-        rss, hwm, heap, wasm = memory_of(browser, page)
+        memory = memory_of(browser, page)
     finally:
         browser.close()
         server.close()
-
-    print("requests: %s" % " ".join(sorted(set(server.requests))))
+    print("requests: %s" % " ".join(sorted(set(path for path, _, _ in server.requests))))
     print("console warnings: %s" % ("; ".join(sorted(set(warnings))) or "none"))
-    if None not in bare_times + page_times:
-        bare, kvarbit = statistics.median(bare_times), statistics.median(page_times)
-        print("start-up, navigation to the window drawn, median of %d (ms): Kvarbit's launcher %.0f "
-              "(%s), the bare Qt page %.0f (%s); ratio %.2f"
-              % (STARTUP_ROUNDS, kvarbit * 1000, " ".join("%.0f" % (t * 1000) for t in page_times),
-                 bare * 1000, " ".join("%.0f" % (t * 1000) for t in bare_times), kvarbit / bare))
-    print("tab memory: renderer %.1f MiB resident (peak %.1f MiB), JavaScript heap %.1f MiB, "
-          "WebAssembly memory %.1f MiB" % (rss, hwm, heap, wasm))
+    return memory
+
+
+def sizes_test(results, page_dir, bare_dir):
+    """The sizes of the page's files, raw and as the server sends them compressed, Kvarbit's
+    page beside the bare Qt page (Qt's share); the whole against the goal."""
+    totals = {}
+    print("The page's files (bytes): raw, gzip -9 (.gz), brotli (.br); the bare Qt page's beside them")
+    for label, folder in (("Kvarbit", page_dir), ("bare Qt", bare_dir)):
+        total = [0, 0, 0]
+        for name in sorted(os.listdir(folder)):
+            if name.endswith((".gz", ".br")):
+                continue
+            path = os.path.join(folder, name)
+            sizes = [os.path.getsize(path)] + [os.path.getsize(path + ext) if os.path.exists(path + ext)
+                                               else os.path.getsize(path) for ext in (".gz", ".br")]
+            total = [t + size for t, size in zip(total, sizes)]
+            if label == "Kvarbit":
+                print("  %-22s %10d %10d %10d" % (name, *sizes))
+        totals[label] = total
+        print("  %-22s %10d %10d %10d" % ("%s page, all files" % label, *total))
+    results.check("the page's files together within %d bytes with brotli" % GOAL_BROTLI_BYTES,
+                  totals["Kvarbit"][2] <= GOAL_BROTLI_BYTES, "%d bytes" % totals["Kvarbit"][2])
+
+
+def startup_test(results, page_dir, bare_dir):
+    """Start-up against the bare page, each load in a fresh browser, the two taking turns so
+    that the machine's other work falls on both alike."""
+    bare_times, page_times = [], []
+    for _ in range(STARTUP_ROUNDS):
+        bare_times.append(first_draw(bare_dir, BARE_WINDOW_POINT, BARE_BACKGROUND))
+        page_times.append(first_draw(page_dir, (LAUNCHER[0] + 5, LAUNCHER[1] + 5), (192, 192, 192)))
+    if not (results.check("bare page: its window drawn", None not in bare_times)
+            and results.check("Kvarbit's page: its launcher drawn at every start", None not in page_times)):
+        return
+    bare, kvarbit = statistics.median(bare_times), statistics.median(page_times)
+    print("start-up, navigation to the window drawn, median of %d (ms): Kvarbit's launcher %.0f "
+          "(%s), the bare Qt page %.0f (%s); ratio %.2f"
+          % (STARTUP_ROUNDS, kvarbit * 1000, " ".join("%.0f" % (t * 1000) for t in page_times),
+             bare * 1000, " ".join("%.0f" % (t * 1000) for t in bare_times), kvarbit / bare))
+
+
+def main():
+    if len(sys.argv) not in (6, 7):
+        sys.exit(__doc__)
+    page_dir, bare_dir, facts_dir, references, work = sys.argv[1:6]
+    screenshots = sys.argv[6] if len(sys.argv) == 7 else None
+    # Ended from outside, as by CTest or a terminal's Ctrl+C, the browsers close on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    facts = Facts(facts_dir)
+    results = Results()
+
+    sizes_test(results, page_dir, bare_dir)
+    startup_test(results, page_dir, bare_dir)
+    memory = windows_test(results, facts, page_dir, references, work, screenshots)
+    if memory:
+        print("tab memory: renderer %.1f MiB resident (peak %.1f MiB), JavaScript heap %.1f MiB, "
+              "WebAssembly memory %.1f MiB" % memory)
+        visitTest.run(results, facts, page_dir, bare_dir, work)
     print("%d passed, %d failed" % (results.passed, results.failed))
     return 1 if results.failed else 0
 
