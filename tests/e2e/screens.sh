@@ -4,8 +4,8 @@
 # window is opened from its launcher button and must lie wholly within the screen above the
 # taskbar, shown at its full size in exactly its own place or at the zoom the row gives; one
 # click per circuit window, where the zoom has drawn its input, must colour the boxes as the
-# logic core says (kvarbit-clicks). Prints a line per window: its frame, its client area and
-# its zoom.
+# logic core says (kvarbit-clicks; kvarbit-windows --controls tells where they lie). Prints a
+# line per window: its frame, its client area and its zoom.
 # screens.sh ROW KVARBIT KVARBIT-WINDOWS KVARBIT-PICTURES KVARBIT-CLICKS
 row=$1
 shift
@@ -18,6 +18,7 @@ source "$here/lib.sh"
 source "$here/windowList.sh"
 load_window_list "$2"
 clicks=$("$4" | tr -d '\r')
+controls=$("$2" --controls | tr -d '\r')
 
 # The screen's pixels to one of Qt's: the system's scaling times the teacher's zoom. Qt's pixels
 # on this screen, and the part windows may use, in the screen's own pixels.
@@ -90,8 +91,8 @@ for what in "${windows[@]:1}"; do
     window=$(wait_mapped "$(title_pattern "$(listed_title "$what")")") || { E2E_FAILED=1; continue; }
     check_window "$what" "$window"
     # Its click: the input's middle, then a point of each box 5 pixels in from its corner.
-    while IFS=$'\t' read -r -u 3 _ role control place value; do
-        read -r left top w h <<<"$place"
+    while IFS=$'\t' read -r -u 3 _ role control value; do
+        read -r left top w h <<<"$(awk -F'\t' -v w="$what" -v c="$control" '$1 == w && $2 == c { print $3 }' <<<"$controls")"
         if [ "$role" = input ]; then
             click_at $(at "$(middle "$left" "$w")" "$(middle "$top" "$h")")
         else

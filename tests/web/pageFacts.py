@@ -1,9 +1,9 @@
 """What the page tests know of Kvarbit's windows and how they drive them in a tab: the facts
 as the desktop build's tools print them (kvarbit-windows: each window's title, size and
-launcher button, and every control's place; kvarbit-expectations: what each box shows for
-each row of a circuit's truth table), Qt's window frames in a page, and the checks' tally."""
+launcher button, and every control's place; kvarbit-clicks: one click per circuit window and
+what the logic core says each box of its circuit then shows), Qt's window frames in a page,
+and the checks' tally."""
 
-import json
 import os
 import time
 
@@ -20,12 +20,6 @@ SILVER = (192, 192, 192)  # the launcher's background
 BARE_BACKGROUND = (239, 239, 239)  # Fusion's window colour, the bare window's background
 BARE_WINDOW_POINT = (FRAME_LEFT + 500, FRAME_TOP + 5)  # where Qt puts a window of no position
 COLOUR = {"1": (255, 255, 0), "0": (238, 242, 251)}  # a value box showing 1, and 0
-# The trigger keeps a state of its own, which the expectations leave out: Set, clicked from
-# the start, sets Q and clears Q̄, on the gates' wires as at the outputs.
-TRIGGER_SET = ("triggerButton1", {"triggerEdit1": "0", "triggerEdit4": "0", "triggerEditQ_": "0",
-                                  "triggerEdit3": "1", "triggerEdit2": "1", "triggerEditQ": "1"})
-
-
 class Results:
     def __init__(self):
         self.passed = self.failed = 0
@@ -40,8 +34,8 @@ class Results:
 
 
 class Facts:
-    """The windows and controls of kvarbit-windows and the rows of kvarbit-expectations, read
-    from a folder holding windows.txt, controls.txt and expectations.json."""
+    """The windows and controls of kvarbit-windows and the clicks of kvarbit-clicks, read from
+    a folder holding windows.txt, controls.txt and clicks.txt."""
 
     def __init__(self, folder):
         self.windows = {}  # name: (title, launcher button or None, client size, kind)
@@ -53,8 +47,13 @@ class Facts:
         for line in open(os.path.join(folder, "controls.txt"), encoding="utf-8"):
             window, control, rect = line.rstrip("\n").split("\t")
             self.controls[window, control] = tuple(map(int, rect.split()))
-        with open(os.path.join(folder, "expectations.json"), encoding="utf-8") as f:
-            self.expected = {w["name"]: w for w in json.load(f)}
+        self.clicks = {}  # window: (the input to click, {box: the value it then shows})
+        for line in open(os.path.join(folder, "clicks.txt"), encoding="utf-8"):
+            window, role, control, *value = line.rstrip("\n").split("\t")
+            if role == "input":
+                self.clicks[window] = (control, {})
+            else:
+                self.clicks[window][1][control] = value[0]
 
     def circuit_windows(self):
         """(name, title, launcher button, client size) of each circuit window, in the launcher's order."""
@@ -68,25 +67,9 @@ class Facts:
         return self.windows["about"][1]
 
     def click_plan(self, window):
-        """The input to click first in the window and what each value box then shows: the
-        first input, circuit by circuit, whose click changes a box of its circuit; from the
-        start, every input at 0, that circuit shows its row with that input alone at 1, every
-        other circuit its row with its inputs all at 0."""
-        circuits = self.expected[window]["circuits"] if window in self.expected else []
-        if not circuits:
-            return TRIGGER_SET
-
-        def row(circuit, at_one=None):
-            inputs = ["1" if i == at_one else "0" for i in range(len(circuit["inputs"]))]
-            found = next(r for r in circuit["rows"] if r["inputs"] == inputs)
-            return {box["name"]: value for box, value in zip(circuit["boxes"], found["boxes"])}
-
-        clicked, number = next((c, i) for c in circuits for i in range(len(c["inputs"]))
-                               if row(c, i) != row(c))
-        shows = {}
-        for circuit in circuits:
-            shows.update(row(circuit, number) if circuit is clicked else row(circuit))
-        return clicked["inputs"][number]["name"], shows
+        """The input to click first in the window, every input being at 0, and what each value
+        box of its circuit then shows."""
+        return self.clicks[window]
 
     def control_point(self, window, control, inside=None):
         """A point of a control in its window's client area: its middle, or (x, y) in from its corner."""
