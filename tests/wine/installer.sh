@@ -14,7 +14,8 @@ programs="$WINEPREFIX/drive_c/Program Files/Kvarbit"
 # takes the installing user's Start menu for it.
 start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
     "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
-shortcuts() { find "${start_menus[@]}" -maxdepth 1 -name 'Кварбит*.lnk' 2>/dev/null | sort; }
+# In byte order, whatever the locale's collation makes of the space and the full stop.
+shortcuts() { find "${start_menus[@]}" -maxdepth 1 -name 'Кварбит*.lnk' 2>/dev/null | LC_ALL=C sort; }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # The values under a key of the registry and the keys below it, as reg.exe lists them (the
@@ -29,7 +30,7 @@ status=0
 expect_eq "msiexec /i status" "$status" "0"
 expect_eq "installed files" "$(cd "$programs" && find . -type f | sort | xargs)" \
     "$(cd "$(dirname "$msi")/$(basename "$msi" .msi)" && find . -type f | sort | xargs)"
-expect_eq "Start menu shortcuts" "$(shortcuts | xargs -d '\n' -n1 basename | xargs -d '\n')" "Кварбит.lnk Кварбит — крупно.lnk"
+expect_eq "Start menu shortcuts" "$(shortcuts | xargs -d '\n' -n1 basename | xargs -d '\n')" "Кварбит — крупно.lnk Кварбит.lnk"
 shortcut=$(shortcuts | grep '/Кварбит.lnk$')
 entry=$(registry_key "$uninstall_key")
 expect_eq "installed programs: version" "$(grep -o 'DisplayVersion.*' <<<"$entry" | xargs)" "DisplayVersion REG_SZ 1.0"
