@@ -43,6 +43,7 @@ start_program_at_launcher env QT_SCALE_FACTOR="$system_scale" WINEQT_SCALE_FACTO
 # A number in the screen's pixels from one in Qt's pixels.
 physical() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", (n * s >= 0 ? n * s + 0.5 : n * s - 0.5) }'; }
 near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
+E2E_FIT_SLACK=$((E2E_PLACE_SLACK == 0 ? 0 : E2E_PLACE_SLACK + 4))
 
 # check_window NAME ID: the window whole above the taskbar, at its zoom, in its place where
 # it is shown at full size. Sets wx, wy (its client area on the screen) and scale_now, the
@@ -56,8 +57,13 @@ check_window() {
     scale_now=$(awk -v c="$cw" -v l="$lw" 'BEGIN { print c / l }')
     wx=$cx wy=$cy
     echo "     $row $what: frame $fw x $fh at ($fx, $fy), client $cw x $ch, zoom $z"
+    # Under Wine the frame is openbox's own, drawn around the place Wine gives the client by its
+    # idea of a Windows frame: 4 pixels taller than openbox frames the Linux program, and a few
+    # pixels off its place (E2E_PLACE_SLACK). It may pass the screen's right and bottom edges
+    # by that much; its title bar stays on the screen.
     expect_eq "$row $what: frame within the screen above the taskbar" \
-        "$((fx >= 0 && fy >= 0 && fx + fw <= width && fy + fh <= usable_bottom))" 1
+        "$((fx >= -E2E_PLACE_SLACK && fy >= 0 && fx + fw <= width + E2E_FIT_SLACK
+            && fy + fh <= usable_bottom + E2E_FIT_SLACK))" 1
     if [ "${expect[$what]}" != = ]; then
         # Within a hundredth: the frame's size under Wine or another theme moves it a little.
         expect_eq "$row $what: zoom" "$(awk -v z="$z" -v e="${expect[$what]}" \
