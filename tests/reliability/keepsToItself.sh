@@ -50,13 +50,15 @@ changes=$(grep -E ' (mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat2?|link|
 expect_eq "files and folders made, removed or changed" "$changes" ""
 
 # Its own name anywhere but in the program's own path (and the folders above it, which finding
-# that path reads: a checkout may be named kvarbit) and the test's work folder.
+# that path reads: a checkout may be named kvarbit), the X resources named after the machine,
+# which may be named so too, and the test's work folder.
 above=() folder=$(dirname "$program")
 while [ "$folder" != / ]; do
     above+=(-e "s|\"$folder\"|\"<bin>\"|g")
     folder=$(dirname "$folder")
 done
-own=$(sed -e "s|$E2E_WORK/|<work>/|g" -e "s|\"$(dirname "$program")/|\"<bin>/|g" "${above[@]}" "$trace" \
+own=$(sed -e "s|$E2E_WORK/|<work>/|g" -e "s|\"$(dirname "$program")/|\"<bin>/|g" "${above[@]}" \
+    -e "s|/\.Xdefaults-$(uname -n)\"|/.Xdefaults-<host>\"|g" "$trace" \
     | grep -iE '"[^"]*(kvarbit|Кварбит)[^"]*"' | grep -vE '"<bin>/(kvarbit|[a-z]+)"' || true)
 expect_eq "configuration of its own looked for" "$own" ""
 
