@@ -426,13 +426,9 @@ expect_click() {
 }
 
 # Closes the launcher as a user would and expects the program to end with status 0 within
-# the given milliseconds: by default five seconds, as a busy 2-core machine took more than one
-# to end a program that ends at once when idle; ten under Wine, whose processes take longer to
-# wind down; twenty under AddressSanitizer, whose leak check at exit took more than five there.
-# A program that does not end still fails.
-if [ "$E2E_UNDER_WINE" != 0 ]; then E2E_EXIT_MS=10000
-elif [[ ${ASAN_OPTIONS:-} == *detect_leaks=1* ]]; then E2E_EXIT_MS=20000
-else E2E_EXIT_MS=5000; fi
+# the given milliseconds (by default one second, ten under Wine, whose processes take longer
+# to wind down).
+E2E_EXIT_MS=$([ "$E2E_UNDER_WINE" = 0 ] && echo 1000 || echo 10000)
 expect_exit_on_launcher_close() {
     local ms=${2:-$E2E_EXIT_MS} status
     close_window "$1"

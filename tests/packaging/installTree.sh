@@ -16,7 +16,7 @@ start_program_at_launcher "$prefix/bin/kvarbit"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
 expect_eq "launcher's window class" "$(xprop -id "$launcher" WM_CLASS)" "WM_CLASS(STRING) = \"kvarbit\", \"$wm_class\""
 
-expect_exit_on_launcher_close "$launcher"
+expect_exit_on_launcher_close "$launcher" 2000
 
 # Every picture, as the build's own tool writes them.
 mkdir "$E2E_WORK/pictures" "$E2E_WORK/built"
