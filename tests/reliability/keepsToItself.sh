@@ -39,14 +39,26 @@ allowed+="|^(/proc/self/|/proc/[0-9]+/|/sys/devices/system/cpu/)|^(/dev/null|/de
 strays=$(sed -nE 's/^[a-z]+\((AT_FDCWD, )?"([^"]*)".*/\2/p' <<<"$opened" | grep -vE "$allowed" | sort -u || true)
 expect_eq "files opened outside libraries, fonts, locale, icons and X data" "$strays" ""
 
-writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC' <<<"$opened" | grep -vE "\"$home/\.cache/fontconfig/" || true)
+# Fontconfig brings its caches up to date where a font folder changed after they were made, as
+# one does on a fresh system when a package's scripts add files to a folder: the system's
+# cache, which it may not write, then the user's, old and new place. That is fontconfig's own.
+font_caches="\"(/var/cache/fontconfig|$home/\.cache/fontconfig|$home/\.fontconfig)(/|\")|\"$home/\.cache\""
+writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC' <<<"$opened" | grep -vE "$font_caches" || true)
 expect_eq "files opened for writing" "$writes" ""
 changes=$(grep -E ' (mkdir|mkdirat|rmdir|unlink|unlinkat|rename|renameat2?|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat|utimensat)\(' "$trace" \
-    | grep -vE "\"$E2E_WORK/runtime\"" || true) # Qt makes sure the runtime folder it was given exists
+    | grep -vE "\"$E2E_WORK/runtime\"|$font_caches" || true) # Qt makes sure the runtime folder it was given exists
 expect_eq "files and folders made, removed or changed" "$changes" ""
 
-# Its own name anywhere but in the program's own path and the test's work folder.
-own=$(sed -e "s|$E2E_WORK/|<work>/|g" -e "s|\"$(dirname "$program")/|\"<bin>/|g" "$trace" \
+# Its own name anywhere but in the program's own path (and the folders above it, which finding
+# that path reads: a checkout may be named kvarbit), the X resources named after the machine,
+# which may be named so too, and the test's work folder.
+above=() folder=$(dirname "$program")
+while [ "$folder" != / ]; do
+    above+=(-e "s|\"$folder\"|\"<bin>\"|g")
+    folder=$(dirname "$folder")
+done
+own=$(sed -e "s|$E2E_WORK/|<work>/|g" -e "s|\"$(dirname "$program")/|\"<bin>/|g" "${above[@]}" \
+    -e "s|/\.Xdefaults-$(uname -n)\"|/.Xdefaults-<host>\"|g" "$trace" \
     | grep -iE '"[^"]*(kvarbit|Кварбит)[^"]*"' | grep -vE '"<bin>/(kvarbit|[a-z]+)"' || true)
 expect_eq "configuration of its own looked for" "$own" ""
 
