@@ -426,13 +426,15 @@ expect_click() {
 }
 
 # Closes the launcher as a user would and expects the program to end with status 0 within
-# the given milliseconds (by default one second, ten under Wine, whose processes take longer
-# to wind down).
+# the given milliseconds of its leaving the screen (by default one second, ten under Wine, whose
+# processes take longer to wind down). On a busy machine openbox may drop the close key while
+# the focus moves to the launcher (the launcher was active, the program then ended at the next
+# key), so the key goes again while the launcher stays on the screen.
 E2E_EXIT_MS=$([ "$E2E_UNDER_WINE" = 0 ] && echo 1000 || echo 10000)
 expect_exit_on_launcher_close() {
     local ms=${2:-$E2E_EXIT_MS} status
-    close_window "$1"
-    status=$(wait_program_exit "$ms") || status="still running $((ms / 1000)) s after the close key"
+    close_and_wait "$1" || true
+    status=$(wait_program_exit "$ms") || status="still running $((ms / 1000)) s after the launcher was closed"
     expect_eq "exit status once the launcher is closed" "$status" "0"
 }
 
