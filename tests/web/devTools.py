@@ -37,7 +37,7 @@ ANSWER_SECONDS = 120
 
 class StaticServer:
     """Serves a folder on 127.0.0.1 at a free port as a school's web server is asked to (the
-    README's publishing section): each file's precompressed .br or .gz copy to a browser that
+    docs/web.md's publishing section): each file's precompressed .br or .gz copy to a browser that
     takes it, the types of the page's files, a validator (ETag) and "Cache-Control: no-cache",
     so that a browser asks again each time and is told "304 Not Modified" when nothing changed.
     Keeps the paths asked for and the bytes sent for each answer, headers included."""

@@ -10,7 +10,7 @@ usage: pageTest.py PAGE BARE_PAGE FACTS REFERENCES WORK [SCREENSHOTS]
   FACTS            a folder of what the desktop build's tools print (pageFacts.Facts)
   REFERENCES       the PNG files of kvarbit-pictures --windows
   WORK             where screenshots that differ, and copies of the page, are kept
-  SCREENSHOTS      where to write the launcher's and one window's screenshot for the README
+  SCREENSHOTS      where to write the launcher's and one window's screenshot for the documents
 """
 
 import os
