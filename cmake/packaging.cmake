@@ -18,7 +18,8 @@ each as a circuit picture with its truth table. Students flip the inputs and
 watch every signal change: a box on each wire shows its value.
 
 The windows are in Russian. The package also holds kvarbit-pictures, which
-writes the circuit pictures as PNG files.")
+writes the circuit pictures and whole windows as PNG, SVG or PDF files, and
+the manual pages in English and in Russian.")
 # The libraries' packages come from dpkg-shlibdeps. Qt's X11 platform plugin is only
 # recommended by Qt's own package, and the windows name the DejaVu faces.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -11,6 +11,8 @@ installed_files() {
     echo "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
     echo "$prefix/share/man/man1/kvarbit-pictures.1.gz"
     echo "$prefix/share/man/man1/kvarbit.1.gz"
+    echo "$prefix/share/man/ru/man1/kvarbit-pictures.1.gz"
+    echo "$prefix/share/man/ru/man1/kvarbit.1.gz"
     echo "$prefix/share/metainfo/$id.metainfo.xml"
 }
 
