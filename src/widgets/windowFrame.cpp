@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "widgets/accessible.h"
+#include "widgets/cancelledTouch.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ WindowFrame::WindowFrame(const QString& caption, QSize clientSize, const QColor&
 {
     widgets::installAccessibleInterfaces();
     widgets::setAccessibleRole(this, QAccessible::Window); // a frame, not Qt's filler
+    widgets::cancelledTouchesClickNothing();
     setWindowTitle(caption);
     setFixedSize(clientSize);
     QPalette p = palette();

@@ -118,6 +118,29 @@ QPointF wireStart(const pictures::Picture& picture, const char* signal)
     return pictures::centreLine(picture, wireOf(picture, signal).route).first();
 }
 
+namespace {
+// The trigger's boxes in the order the window writes them, each with whether it shows Q̄.
+const std::pair<const char*, bool> triggerBoxes[] = {{"triggerEdit1", true}, {"triggerEdit4", true},
+                                                     {"triggerEdit3", false}, {"triggerEdit2", false},
+                                                     {"triggerEditQ_", true}, {"triggerEditQ", false}};
+} // namespace
+
+QStringList triggerBoxesOf(const QWidget* window)
+{
+    QStringList boxes;
+    for (const auto& [name, Qbar] : triggerBoxes)
+        boxes << QString(name) + " " + shown(control<ValueBox>(window, name));
+    return boxes;
+}
+
+QStringList triggerBoxesShowing(const logic::TriggerState& state)
+{
+    QStringList boxes;
+    for (const auto& [name, Qbar] : triggerBoxes)
+        boxes << QString(name) + " " + display(Qbar ? state.Qbar : state.Q);
+    return boxes;
+}
+
 bool openAndWait(WindowFrame& window, Until until)
 {
     window.open();

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include "logic/circuits.h"
 #include "logic/signal.h"
 #include "pictures/picture.h"
 #include "widgets/toggleInput.h"
@@ -44,6 +45,12 @@ QString shown(const widgets::ToggleInput* input);
 QString display(logic::Signal signal);
 // How a toggle input shows a signal: down with "1", up with "0".
 QString inputAt(logic::Signal signal);
+
+// The trigger window's six boxes, each by name with its shown(), in the order the window
+// writes them; and the same as they show a state of the latch: the boxes on Q̄ and on the
+// wire fed back from it its Q̄, the others its Q.
+QStringList triggerBoxesOf(const QWidget* window);
+QStringList triggerBoxesShowing(const logic::TriggerState& state);
 
 // Every toggle input's and value box's shown(), by name.
 QMap<QString, QString> controlsOf(const QWidget* window);

@@ -64,25 +64,9 @@ void perform(TtriggerForm& window, Step step)
     }
 }
 
-QString shownWithName(const ValueBox* box) { return box->objectName() + " " + shown(box); }
-
-// The six boxes in the order the window writes them.
-QStringList boxesOf(const TtriggerForm& window)
-{
-    return {shownWithName(window.triggerEdit1), shownWithName(window.triggerEdit4),
-            shownWithName(window.triggerEdit3), shownWithName(window.triggerEdit2),
-            shownWithName(window.triggerEditQ_), shownWithName(window.triggerEditQ)};
-}
-
-// The three boxes of Q show Q, the three of Q̄ the opposite.
-QStringList latched(bool Q)
-{
-    const auto box = [](const char* name, bool value) { return QString(name) + " " + display(logic::signalOf(value)); };
-    return {box("triggerEdit1", !Q), box("triggerEdit4", !Q),  box("triggerEdit3", Q),
-            box("triggerEdit2", Q),  box("triggerEditQ_", !Q), box("triggerEditQ", Q)};
-}
-const QStringList setState = latched(true);
-const QStringList resetState = latched(false);
+QStringList boxesOf(const TtriggerForm& window) { return triggerBoxesOf(&window); }
+const QStringList setState = triggerBoxesShowing(logic::setState);
+const QStringList resetState = triggerBoxesShowing(logic::resetState);
 
 QStringList captionsOf(const TtriggerForm& window)
 {
