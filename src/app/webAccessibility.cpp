@@ -66,10 +66,11 @@ public:
     Mirror() : root_(val::global("document").call<val>("createElement", val("div")))
     {
         root_.set("id", val(rootId));
-        // Out of sight and of the pointer's way, but not hidden from the accessibility tree.
+        // Out of sight and of the pointer's way, but not hidden from the accessibility tree; a
+        // label's line breaks kept.
         root_.call<void>("setAttribute", val("style"),
                          val("position: absolute; left: 0; top: 0; width: 1px; height: 1px; overflow: hidden; "
-                             "clip-path: inset(50%); white-space: nowrap; pointer-events: none"));
+                             "clip-path: inset(50%); white-space: pre-line; pointer-events: none"));
         val::global("document")["body"].call<void>("appendChild", root_);
         timer_.setSingleShot(true);
         timer_.setInterval(0);
@@ -132,16 +133,16 @@ private:
         const std::string name = interface->text(QAccessible::Name).toStdString();
         setAttribute(node, "aria-description", interface->text(QAccessible::Description).toStdString());
         setAttribute(node, "aria-disabled", state.disabled ? "true" : "");
+        if (role == QAccessible::EditableText)
+            setAttribute(node, "aria-readonly", state.readOnly ? "true" : "");
         if (role == QAccessible::CheckBox)
             setAttribute(node, "aria-checked", state.checked ? "true" : "false");
         if (namedByText(role)) {
             setText(node, name);
         } else {
             setAttribute(node, "aria-label", name);
-            if (role == QAccessible::EditableText) {
-                setAttribute(node, "aria-readonly", state.readOnly ? "true" : "");
+            if (role == QAccessible::EditableText)
                 setText(node, interface->text(QAccessible::Value).toStdString());
-            }
         }
 
         if (QAccessibleTableInterface* table = interface->tableInterface())
