@@ -89,12 +89,8 @@ private:
     {
         for (auto& [id, node] : nodes_)
             node.seen = false;
-        std::vector<val> windows;
-        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
-        for (int i = 0; i < application->childCount(); ++i)
-            if (QAccessibleInterface* window = application->child(i); window && !window->state().invisible)
-                windows.push_back(place(window));
-        arrange(root_, windows);
+        // The application's children are its windows.
+        arrange(root_, placeChildren(QAccessible::queryAccessibleInterface(qApp)));
         for (auto node = nodes_.begin(); node != nodes_.end();)
             if (node->second.seen) {
                 ++node;
@@ -152,6 +148,7 @@ private:
         return node.element;
     }
 
+    // The shown children's elements.
     std::vector<val> placeChildren(QAccessibleInterface* interface)
     {
         std::vector<val> children;
