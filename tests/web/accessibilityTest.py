@@ -86,6 +86,11 @@ def window(page, role, title):
     return tree(page).find(role, title)
 
 
+def control(page, title, key):
+    """A control of the window by its key (controls), as the tree has it now."""
+    return controls(window(page, "region", title))[0][key]
+
+
 def shown(page, title):
     """The window's tree as text, or that it is not there."""
     node = window(page, "region", title)
@@ -181,14 +186,12 @@ def walk_truth_table(results, page, title, circuit):
     key = (lambda name: "%s/%s" % (circuit["scope"], name) if circuit["scope"] else name)
     inputs = [key(i["spoken"]) for i in circuit["inputs"]]
     boxes = [key(b["spoken"]) for b in circuit["boxes"]]
-    found, _ = controls(window(page, "region", title))
-    elements = {box: found[box].dom for box in boxes}
+    elements = {box: control(page, title, box).dom for box in boxes}
     for row in circuit["rows"]:
         for name, value in zip(inputs, row["inputs"]):
-            if checked(found[name]) != (value == "1"):
-                activate(page, found[name])
-                found = poll(lambda: (lambda f: f if checked(f[name]) == (value == "1") else None)(
-                    controls(window(page, "region", title))[0]), WAIT) or found
+            if checked(control(page, title, name)) != (value == "1"):
+                activate(page, control(page, title, name))
+                poll(lambda: checked(control(page, title, name)) == (value == "1"), WAIT)
 
         def reads_row():
             now, _ = controls(window(page, "region", title))
@@ -201,16 +204,14 @@ def walk_truth_table(results, page, title, circuit):
             return
         results.check("%s: %s at %s, the boxes the same elements" % (title, ", ".join(inputs), row["inputs"]),
                       {box: now[box].dom for box in boxes} == elements)
-        found = now
 
 
 def trigger_test(results, page, title):
     """Set and Reset by activating the push buttons: Q and not Q latch."""
     for button, q in (("Вход Set", "1"), ("Вход Set", "1"), ("Вход Reset", "0")):
-        found, _ = controls(window(page, "region", title))
-        activate(page, found[button])
-        latched = poll(lambda: (lambda f: f["Q"].value == q and f["не Q"].value == str(1 - int(q)))(
-            controls(window(page, "region", title))[0]), WAIT)
+        activate(page, control(page, title, button))
+        latched = poll(lambda: [control(page, title, box).value for box in ("Q", "не Q")] == [q, str(1 - int(q))],
+                       WAIT)
         results.check("%s: Q reads %s after %s" % (title, q, button), latched, "" if latched else shown(page, title))
 
 
@@ -232,18 +233,16 @@ def circuit_window_test(results, page, facts, expected_window, launcher):
     if name == "halfadder2":
         print("The half adder v.2 window in Chromium's accessibility tree, as it opens:")
         print("\n".join(region.describe()))
-        activate(page, found["Вход a"])
-        poll(lambda: checked(controls(window(page, "region", title))[0]["Вход a"]), WAIT)
-        print("... and once its input a is activated from the tree:")
-        print("\n".join(window(page, "region", title).describe()))
-        activate(page, controls(window(page, "region", title))[0]["Вход a"])
-        flipped = poll(lambda: not checked(controls(window(page, "region", title))[0]["Вход a"]), WAIT)
-        results.check("%s: input a flips back when activated again" % title, flipped)
-        press_space(page, controls(window(page, "region", title))[0]["Вход b"])
-        flipped = poll(lambda: checked(controls(window(page, "region", title))[0]["Вход b"]), WAIT)
-        results.check("%s: input b flips by Space once focused" % title, flipped)
-        activate(page, controls(window(page, "region", title))[0]["Вход b"])
-        poll(lambda: not checked(controls(window(page, "region", title))[0]["Вход b"]), WAIT)
+        # Each input flipped and back, the window left as it opened.
+        for key, operate, how in (("Вход a", activate, "activated from the tree"),
+                                  ("Вход b", press_space, "given Space once focused")):
+            for to in (True, False):
+                operate(page, control(page, title, key))
+                flipped = poll(lambda: checked(control(page, title, key)) == to, WAIT)
+                results.check("%s: %s %s when %s" % (title, key, "checked" if to else "unchecked", how), flipped)
+                if key == "Вход a" and to:
+                    print("... and once its input a is activated from the tree:")
+                    print(shown(page, title))
     for circuit in expected_window["circuits"]:
         walk_truth_table(results, page, title, circuit)
     if name == "trigger":
