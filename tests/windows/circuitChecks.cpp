@@ -54,6 +54,8 @@ struct DrivenPicture {
     std::vector<std::pair<const ValueBox*, int>> boxes;
 };
 
+// Among the controls beside the picture (its parent's): an input over each free start and
+// none over no start, and for each value box the net it lies across.
 void readBeside(const widgets::PictureBox* image, DrivenPicture& driven)
 {
     const pictureCircuit::Circuit& circuit = driven.circuit;
@@ -101,22 +103,22 @@ void compareBoxes(const DrivenPicture& driven, const std::optional<pictureCircui
 
 // Every push button clicked after every one, the circuit's nets carried from click to click:
 // each click holds its input at 1 and lets it go back to 0.
-void clickEachAfterEach(const DrivenPicture& driven, pictureCircuit::Signals in, const std::vector<std::size_t>& pushes,
-                        const QString& when)
+void clickEachAfterEach(const DrivenPicture& driven, pictureCircuit::Signals in,
+                        const std::vector<std::size_t>& pushes, const QString& when)
 {
-    std::optional<pictureCircuit::Signals> nets(pictureCircuit::Signals(driven.circuit.nets.size(), logic::Signal::zero));
+    std::optional nets(pictureCircuit::Signals(driven.circuit.nets.size()));
     for (const std::size_t first : pushes)
         for (const std::size_t second : pushes)
-            for (const std::size_t clicked : {first, second}) {
+            for (const bool afterFirst : {false, true}) {
+                const std::size_t clicked = afterFirst ? second : first;
                 userEvents::click(driven.inputs[clicked]);
                 for (const logic::Signal held : {logic::Signal::one, logic::Signal::zero})
                     if (nets) {
                         in[clicked] = held;
                         nets = pictureCircuit::settle(driven.circuit, in, *nets);
                     }
-                compareBoxes(driven, nets,
-                             when + "after a click on " + driven.inputs[clicked]->objectName()
-                                 + (clicked == second ? " following " + driven.inputs[first]->objectName() : QString()));
+                const QString following = afterFirst ? " following " + driven.inputs[first]->objectName() : "";
+                compareBoxes(driven, nets, when + "after a click on " + driven.inputs[clicked]->objectName() + following);
                 if (QTest::currentTestFailed())
                     return;
             }
@@ -141,9 +143,9 @@ void driveEveryCombination(const DrivenPicture& driven)
             QVERIFY2(driven.inputs[t]->isChecked() == (in[t] == logic::Signal::one),
                      qPrintable(driven.inputs[t]->objectName() + " did not stay as clicked with " + set.join(", ")));
         const QString when = set.isEmpty() ? QString() : "with " + set.join(", ") + ' ';
+        const pictureCircuit::Signals zeros(driven.circuit.nets.size());
         if (pushes.empty())
-            compareBoxes(driven, pictureCircuit::settle(driven.circuit, in, pictureCircuit::Signals(driven.circuit.nets.size())),
-                         when.trimmed());
+            compareBoxes(driven, pictureCircuit::settle(driven.circuit, in, zeros), when.trimmed());
         else
             clickEachAfterEach(driven, in, pushes, when);
         if (QTest::currentTestFailed())

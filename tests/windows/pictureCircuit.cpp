@@ -79,7 +79,8 @@ Circuit circuitOf(const pictures::Picture& picture)
 {
     std::vector<Route> routes;
     for (const pictures::Wire& wire : picture.wires) {
-        routes.push_back({QStringLiteral("wire %1").arg(wire.signal), &wire.route, pictures::centreLine(picture, wire.route)});
+        routes.push_back(
+            {QStringLiteral("wire %1").arg(wire.signal), &wire.route, pictures::centreLine(picture, wire.route)});
         for (std::size_t i = 0; i < wire.branches.size(); ++i)
             routes.push_back({QStringLiteral("branch %1 of wire %2").arg(i + 1).arg(wire.signal), &wire.branches[i],
                               pictures::centreLine(picture, wire.branches[i])});
@@ -99,9 +100,10 @@ Circuit circuitOf(const pictures::Picture& picture)
             const pictures::WirePoint& end = start ? routes[r].points->front() : routes[r].points->back();
             if (end.pin)
                 continue;
+            const QPointF at = start ? routes[r].line.front() : routes[r].line.back();
             bool onAnother = false;
             for (std::size_t other = 0; other < routes.size(); ++other)
-                if (other != r && distance(start ? routes[r].line.front() : routes[r].line.back(), routes[other].line) < onLine) {
+                if (other != r && distance(at, routes[other].line) < onLine) {
                     joined[root(r)] = root(other);
                     onAnother = true;
                 }

@@ -34,7 +34,9 @@ private slots:
         QTest::newRow("a pin without a wire") << andCell({{"a", {{5, 31}, upperInput(0)}}})
                                               << QStringList{"input 2 of cell 0: 0 wires"};
         QTest::newRow("two wires at a pin")
-            << andCell({{"a", {{5, 31}, upperInput(0)}}, {"b", {{5, 71}, lowerInput(0)}}, {"c", {{5, 81}, lowerInput(0)}}})
+            << andCell({{"a", {{5, 31}, upperInput(0)}},
+                        {"b", {{5, 71}, lowerInput(0)}},
+                        {"c", {{5, 81}, lowerInput(0)}}})
             << QStringList{"input 2 of cell 0: 2 wires"};
         // The lower output's wire ends on the upper one's.
         QTest::newRow("two outputs on one wire")
@@ -56,7 +58,8 @@ private slots:
     // A NOT gate whose output runs back to its input has no stable state.
     void aLoopWithoutAStableStateNeverSettles()
     {
-        const Picture ring{200, 100, {{Gate::Not, {20, 50}}}, {{"a", {output(0), {190, 50}, {190, 90}, {5, 90}, {5, 50}, input(0)}}}};
+        const Picture ring{200, 100, {{Gate::Not, {20, 50}}},
+                           {{"a", {output(0), {190, 50}, {190, 90}, {5, 90}, {5, 50}, input(0)}}}};
         const pictureCircuit::Circuit circuit = pictureCircuit::circuitOf(ring);
         QCOMPARE(circuit.faults, QStringList());
         QVERIFY(circuit.inputNets.empty());
