@@ -10,7 +10,10 @@
 //                                                placed again, its fonts and pictures at 0.8;
 //   click/<window>/<input>                       a left click on an input of the shown window,
 //                                                from the press to every value box holding its
-//                                                new text and colour;
+//                                                new text and colour; for each toggle input
+//                                                whose click changes a value box, and each push
+//                                                button, after a click on another one where a
+//                                                second click of its own would change nothing;
 //   click/<window>/<input>/withRepaint           the click and then the events it posted: the
 //                                                changed controls painted into the window's
 //                                                backing store, as the event loop does next.
@@ -22,13 +25,15 @@
 #include <QScreen>
 #include <QTest>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/circuitWindowList.h"
+#include "benchMain.h"
 #include "freshProcess.h"
+#include "widgets/pushButton.h"
+#include "widgets/toggleInput.h"
 #include "widgets/valueBox.h"
 
 using freshProcess::Measurement;
@@ -38,20 +43,9 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Click {
-    const char* input;
+    QString input;
     // Clicked first, outside the time, where clicking the input twice would change nothing.
-    const char* before = nullptr;
-};
-
-// The clicks timed, by window. Each changes at least one value box: XOR's output follows
-// its first input while the second is up; the trigger's Set and Reset each follow the other.
-// A window not named here is only created and painted.
-const std::map<std::string, std::vector<Click>> clicks = {
-    {"gates", {{"xor1SpeedButton"}}},
-    {"halfadder1", {{"halfadder1SpeedButton1"}}},
-    {"halfadder2", {{"halfadder2SpeedButton1"}}},
-    {"adder", {{"adderSpeedButton1"}}},
-    {"trigger", {{"triggerButton1", "triggerButton2"}, {"triggerButton2", "triggerButton1"}}},
+    QString before = {};
 };
 
 double seconds(Clock::duration time) { return std::chrono::duration<double>(time).count(); }
@@ -156,6 +150,50 @@ QString checkClick(QWidget& window, QWidget* input, QWidget* before)
     return {};
 }
 
+// Whether a click on the input, after one on `before` if given, changes the text of a value box.
+bool changesABox(QWidget& window, QWidget* input, QWidget* before = nullptr)
+{
+    if (before) {
+        leftClick(before);
+        QCoreApplication::processEvents();
+    }
+    const QStringList texts = textsOf(window);
+    leftClick(input);
+    QCoreApplication::processEvents();
+    return textsOf(window) != texts;
+}
+
+// The clicks timed in a window: each toggle input whose click from the window's start changes
+// a value box (its next click changes it back), and each push button after the first other one
+// after which its click changes a box, as a second click of its own would change nothing.
+std::vector<Click> clicksIn(const CircuitWindowEntry& circuitWindow)
+{
+    std::vector<Click> clicks;
+    for (const bool toggles : {true, false}) {
+        // A window of its own for each kind, as the clicks change it.
+        const std::unique_ptr<QWidget> window = circuitWindow.create();
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("the window %s was not shown", circuitWindow.name);
+        if (toggles) {
+            for (auto* input : window->findChildren<widgets::ToggleInput*>()) {
+                if (changesABox(*window, input))
+                    clicks.push_back({input->objectName()});
+                changesABox(*window, input); // back to the start
+            }
+            continue;
+        }
+        const QList<widgets::PushButton*> buttons = window->findChildren<widgets::PushButton*>();
+        for (auto* button : buttons)
+            for (auto* other : buttons)
+                if (other != button && changesABox(*window, button, other)) {
+                    clicks.push_back({button->objectName(), other->objectName()});
+                    break;
+                }
+    }
+    return clicks;
+}
+
 void clickOn(benchmark::State& state, const CircuitWindowEntry* circuitWindow, Click click, bool withRepaint)
 {
     const std::unique_ptr<QWidget> window = circuitWindow->create();
@@ -166,7 +204,7 @@ void clickOn(benchmark::State& state, const CircuitWindowEntry* circuitWindow, C
     }
     QCoreApplication::processEvents(); // its first paint
     QWidget* input = window->findChild<QWidget*>(click.input);
-    QWidget* before = click.before ? window->findChild<QWidget*>(click.before) : nullptr;
+    QWidget* before = click.before.isEmpty() ? nullptr : window->findChild<QWidget*>(click.before);
     if (const QString failure = checkClick(*window, input, before); !failure.isEmpty()) {
         state.SkipWithError(qPrintable(failure));
         return;
@@ -205,20 +243,20 @@ const bool registered = [] {
                 return createAndPaint(circuitWindow, target, zoom);
             });
         }
-    for (const CircuitWindowEntry& circuitWindow : circuitWindowList()) {
-        const auto timed = clicks.find(circuitWindow.name);
-        if (timed == clicks.end())
-            continue;
-        for (const Click& click : timed->second)
+    return true;
+}();
+
+// The clicks are found by clicking the windows' inputs.
+const bool clicksRegistered = benchMain::registerOnceTheApplicationRuns([] {
+    for (const CircuitWindowEntry& circuitWindow : circuitWindowList())
+        for (const Click& click : clicksIn(circuitWindow))
             for (const bool withRepaint : {false, true}) {
-                const std::string figure = std::string("click/") + circuitWindow.name + '/' + click.input
+                const std::string figure = std::string("click/") + circuitWindow.name + '/' + click.input.toStdString()
                                            + (withRepaint ? "/withRepaint" : "");
                 benchmark::RegisterBenchmark(figure.c_str(), clickOn, &circuitWindow, click, withRepaint)
                     ->UseManualTime()
                     ->Unit(benchmark::kMicrosecond);
             }
-    }
-    return true;
-}();
+});
 
 } // namespace

@@ -111,6 +111,8 @@ void paintAsTheLauncherHas()
     launcher->render(&image);
 }
 
+bool isCopy() { return std::getenv(copyVariable) != nullptr; }
+
 void registerBenchmark(const std::string& name, std::function<Measurement()> measure, int copies)
 {
     const char* measuredHere = std::getenv(copyVariable);

@@ -23,6 +23,9 @@ struct Measurement {
     long pageFaults;
 };
 
+// Whether this process is a copy started to take one measurement.
+bool isCopy();
+
 // Registers a benchmark that starts `copies` fresh copies of this program in turn. Each copy
 // paints as the launcher has and then takes one measurement, the first thing it does beyond
 // that; the figure is the median time of the copies, with the median of their page faults.

@@ -15,6 +15,9 @@ class PictureBox : public QWidget {
 public:
     PictureBox(const pictures::Picture& picture, QWidget* parent);
 
+    // The description it draws.
+    const pictures::Picture& picture() const { return picture_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -10,7 +10,7 @@
 row=$1
 shift
 here=$(dirname "$0")
-read -r name screen system_scale taskbar zoom expected <<<"$(awk -v row="$row" '$1 == row' "$here/screens.txt")"
+read -r name screen system_scale taskbar zoom smaller <<<"$(awk -v row="$row" '$1 == row' "$here/screens.txt")"
 [ -n "$name" ] || { echo "no row $row in screens.txt" >&2; exit 2; }
 width=${screen%x*} height=${screen#*x}
 E2E_TASKBAR=$taskbar
@@ -27,12 +27,16 @@ logical_width=$(awk -v w="$width" -v s="$scale" 'BEGIN { print int(w / s) }')
 logical_height=$(awk -v h="$height" -v s="$scale" 'BEGIN { print int(h / s) }')
 usable_bottom=$((height - taskbar))
 
-# The windows in the order of the row's columns.
+# Every window the program has, each at its full size but those the row shows smaller.
 windows=(launcher $(listed_windows) about)
 declare -A expect=()
-i=0
-for what in $expected; do expect[${windows[i]}]=$what; i=$((i + 1)); done
-[ "$i" -eq "${#windows[@]}" ] || { echo "row $row gives $i windows, the program has ${#windows[@]}" >&2; exit 2; }
+for what in "${windows[@]}"; do expect[$what]="="; done
+[ "$smaller" = - ] || for each in $smaller; do
+    what=${each%%=*}
+    [ -n "${expect[$what]:-}" ] && [[ ${each#*=} =~ ^[0-9]+\.[0-9]{2}$ ]] ||
+        { echo "row $row: \"$each\" is no window of the program's at a zoom" >&2; exit 2; }
+    expect[$what]=${each#*=}
+done
 
 start_x "$width" "$height"
 arguments=()

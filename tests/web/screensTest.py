@@ -29,10 +29,11 @@ TITLE_FROM_FRAME_TOP = 4
 def rows_of(table):
     for line in open(table, encoding="utf-8"):
         if line.strip() and not line.startswith("#"):
-            name, screen, scale, taskbar, zoom, *expected = line.split()
+            name, screen, scale, taskbar, zoom, *smaller = line.split()
             width, height = map(int, screen.split("x"))
             factor = float(scale) * (1 if zoom == "-" else int(zoom) / 100)
-            yield name, int(width / factor), int((height - int(taskbar)) / factor), factor, expected
+            smaller = dict(each.split("=", 1) for each in smaller if each != "-")
+            yield name, int(width / factor), int((height - int(taskbar)) / factor), factor, smaller
 
 
 class Frame:
@@ -120,10 +121,12 @@ def close_front(page, frame, layout):
     page.click(right - CLOSE_FROM_RIGHT, top + CLOSE_FROM_TOP)
 
 
-def screen_test(results, facts, server, row, viewport, factor, expected):
+def screen_test(results, facts, server, row, viewport, factor, smaller):
     names = ["launcher"] + [name for name, *_ in facts.circuit_windows()] + ["about"]
-    if not results.check("%s: a column for every window" % row, len(expected) == len(names)):
+    unknown = sorted(set(smaller) - set(names))
+    if not results.check("%s: every window it shows smaller is the program's" % row, not unknown, ", ".join(unknown)):
         return
+    expected = [smaller.get(name, "=") for name in names]
     browser = Chromium(*viewport)
     try:
         page = open_page(browser)
@@ -183,8 +186,8 @@ def main():
     facts, results = Facts(facts_dir), Results()
     server = StaticServer(page_dir)
     try:
-        for row, width, height, factor, expected in rows_of(table):
-            screen_test(results, facts, server, row, (width, height), factor, expected)
+        for row, width, height, factor, smaller in rows_of(table):
+            screen_test(results, facts, server, row, (width, height), factor, smaller)
         shrink_test(results, facts, server)
     finally:
         server.close()

@@ -7,9 +7,13 @@
 
 #include "pictures/drawingRules.h"
 #include "pictures/paths.h"
+#include "pictureCircuit.h"
 #include "widgets/label.h"
+#include "widgets/pictureBox.h"
+#include "widgets/pushButton.h"
 #include "widgets/signalText.h"
 #include "widgets/truthTable.h"
+#include "widgets/zoom.h"
 #include "userEvents.h"
 
 using widgets::ToggleInput;
@@ -39,6 +43,114 @@ const QWidget* labelCaptioned(const QWidget* parent, const QString& caption)
         if (label->text() == caption)
             return label;
     return nullptr;
+}
+
+// A picture read as a circuit with the controls beside it: the input over each of its free
+// wire starts, in the circuit's order of inputs, and the net each value box lies across.
+struct DrivenPicture {
+    QString name;
+    pictureCircuit::Circuit circuit;
+    std::vector<QAbstractButton*> inputs;
+    std::vector<std::pair<const ValueBox*, int>> boxes;
+};
+
+// Among the controls beside the picture (its parent's): an input over each free start and
+// none over no start, and for each value box the net it lies across.
+void readBeside(const widgets::PictureBox* image, DrivenPicture& driven)
+{
+    const pictureCircuit::Circuit& circuit = driven.circuit;
+    QVERIFY2(circuit.faults.isEmpty(), qPrintable(driven.name + ": " + circuit.faults.join("; ")));
+    const QWidget* beside = image->parentWidget();
+    QList<QAbstractButton*> buttons;
+    for (auto* input : beside->findChildren<ToggleInput*>(Qt::FindDirectChildrenOnly))
+        buttons << input;
+    for (auto* button : beside->findChildren<widgets::PushButton*>(Qt::FindDirectChildrenOnly))
+        buttons << button;
+    for (const QPointF start : circuit.inputStarts) {
+        QAbstractButton* over = nullptr;
+        for (QAbstractButton* button : buttons)
+            if (inPicture(button, image).contains(start)) {
+                if (over)
+                    QFAIL(qPrintable(driven.name + ": " + over->objectName() + " and " + button->objectName()
+                                     + " over one wire's start"));
+                over = button;
+            }
+        QVERIFY2(over, qPrintable(QString("%1: no input over the wire that starts at (%2, %3)")
+                                      .arg(driven.name).arg(start.x()).arg(start.y())));
+        QVERIFY2(std::ranges::count(driven.inputs, over) == 0,
+                 qPrintable(driven.name + ": " + over->objectName() + " over two wires' starts"));
+        driven.inputs.push_back(over);
+    }
+    for (const QAbstractButton* button : buttons)
+        QVERIFY2(std::ranges::count(driven.inputs, button) == 1,
+                 qPrintable(driven.name + ": " + button->objectName() + " over no wire's start"));
+    for (const ValueBox* box : beside->findChildren<ValueBox*>(Qt::FindDirectChildrenOnly)) {
+        const std::optional<int> net = pictureCircuit::netAcross(circuit, inPicture(box, image));
+        QVERIFY2(net, qPrintable(driven.name + ": " + box->objectName() + " across no wire"));
+        driven.boxes.emplace_back(box, *net);
+    }
+}
+
+void compareBoxes(const DrivenPicture& driven, const std::optional<pictureCircuit::Signals>& nets, const QString& when)
+{
+    QVERIFY2(nets, qPrintable(driven.name + ": the circuit never settles " + when));
+    for (const auto& [box, net] : driven.boxes) {
+        const QString seen = shown(box), expected = display((*nets)[std::size_t(net)]);
+        QVERIFY2(seen == expected, qPrintable(QString("%1 shows %2 where the picture's circuit gives %3 %4")
+                                                  .arg(box->objectName(), seen, expected, when)));
+    }
+}
+
+// Every push button clicked after every one, the circuit's nets carried from click to click:
+// each click holds its input at 1 and lets it go back to 0.
+void clickEachAfterEach(const DrivenPicture& driven, pictureCircuit::Signals in,
+                        const std::vector<std::size_t>& pushes, const QString& when)
+{
+    std::optional nets(pictureCircuit::Signals(driven.circuit.nets.size()));
+    for (const std::size_t first : pushes)
+        for (const std::size_t second : pushes)
+            for (const bool afterFirst : {false, true}) {
+                const std::size_t clicked = afterFirst ? second : first;
+                userEvents::click(driven.inputs[clicked]);
+                for (const logic::Signal held : {logic::Signal::one, logic::Signal::zero})
+                    if (nets) {
+                        in[clicked] = held;
+                        nets = pictureCircuit::settle(driven.circuit, in, *nets);
+                    }
+                const QString following = afterFirst ? " following " + driven.inputs[first]->objectName() : "";
+                compareBoxes(driven, nets, when + "after a click on " + driven.inputs[clicked]->objectName() + following);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+}
+
+void driveEveryCombination(const DrivenPicture& driven)
+{
+    std::vector<std::size_t> toggles, pushes;
+    for (std::size_t i = 0; i < driven.inputs.size(); ++i)
+        (qobject_cast<ToggleInput*>(driven.inputs[i]) ? toggles : pushes).push_back(i);
+    for (std::size_t combination = 0; combination < (std::size_t(1) << toggles.size()); ++combination) {
+        pictureCircuit::Signals in(driven.inputs.size(), logic::Signal::zero);
+        QStringList set;
+        for (std::size_t k = 0; k < toggles.size(); ++k) {
+            QAbstractButton* input = driven.inputs[toggles[k]];
+            in[toggles[k]] = logic::signalOf(combination & (std::size_t(1) << k));
+            if (input->isChecked() != (in[toggles[k]] == logic::Signal::one))
+                userEvents::click(input);
+            set << input->objectName() + ' ' + cell(in[toggles[k]]);
+        }
+        for (const std::size_t t : toggles)
+            QVERIFY2(driven.inputs[t]->isChecked() == (in[t] == logic::Signal::one),
+                     qPrintable(driven.inputs[t]->objectName() + " did not stay as clicked with " + set.join(", ")));
+        const QString when = set.isEmpty() ? QString() : "with " + set.join(", ") + ' ';
+        const pictureCircuit::Signals zeros(driven.circuit.nets.size());
+        if (pushes.empty())
+            compareBoxes(driven, pictureCircuit::settle(driven.circuit, in, zeros), when.trimmed());
+        else
+            clickEachAfterEach(driven, in, pushes, when);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 } // namespace
@@ -259,6 +371,21 @@ void controlsOnTheirWires(const QWidget* window, const Circuit& circuit)
         QVERIFY2(label, qPrintable(output.name + ": no label " + output.label));
         QVERIFY2(label->geometry().bottom() < box->y() + 2, qPrintable(output.label));
         QVERIFY2(qAbs(label->geometry().center().x() - box->geometry().center().x()) <= 3, qPrintable(output.label));
+    }
+}
+
+void picturesWorkAsCircuits(QWidget* window)
+{
+    // The controls' places over the pictures are those at zoom 1.
+    QCOMPARE(widgets::zoomOf(window), 1.0);
+    for (const auto* image : window->findChildren<widgets::PictureBox*>()) {
+        DrivenPicture driven{image->objectName(), pictureCircuit::circuitOf(image->picture()), {}, {}};
+        readBeside(image, driven);
+        if (QTest::currentTestFailed())
+            return;
+        driveEveryCombination(driven);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

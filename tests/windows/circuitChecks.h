@@ -93,5 +93,10 @@ void keptAcrossCloseAndReopen(const std::function<QWidget*()>& open, const QStri
 // wire, its middle within the circuit's allowance of the wire's row, with its label, if it has
 // one, just above it and centred on it.
 void controlsOnTheirWires(const QWidget* window, const Circuit& circuit);
+// Each picture of the shown window read as a circuit by its gate cells and wires alone
+// (pictureCircuit), driven by the inputs beside it that lie over its wires' free starts:
+// for every combination of its toggle inputs, and at each after every click of a push button
+// following every other, each value box beside it shows the signal of the wire it lies across.
+void picturesWorkAsCircuits(QWidget* window);
 
 } // namespace circuitChecks

@@ -2,7 +2,8 @@
 // (tests/expectations): its title and client size; no control reaching beyond its parent;
 // and for each circuit in it, its truth table against the logic core's rule, its inputs and
 // boxes at creation, every row of the table reached by clicks, clicks that undo each other, a
-// click changing no other circuit, each control on its wire, and its state kept while hidden.
+// click changing no other circuit, each control on its wire, and its state kept while hidden;
+// and each window's pictures, read as circuits, giving what its value boxes show.
 #include <QTest>
 
 #include "app/circuitWindowList.h"
@@ -26,6 +27,14 @@ void addWindowRows()
     QTest::addColumn<const expectations::Window*>("expected");
     for (const CircuitWindowEntry& entry : circuitWindowList())
         QTest::newRow(entry.name) << &entry << &expectations::window(entry.name);
+}
+
+// A data row for each window of the list, whatever the tests expect of it.
+void addListRows()
+{
+    QTest::addColumn<const CircuitWindowEntry*>("window");
+    for (const CircuitWindowEntry& entry : circuitWindowList())
+        QTest::newRow(entry.name) << &entry;
 }
 
 // A data row for each circuit of each window of the list.
@@ -143,6 +152,16 @@ private slots:
         if (!circuit->picture)
             QSKIP("its controls do not stand on its wires");
         controlsOnTheirWires(window->create().get(), *circuit);
+    }
+
+    // What the window shows against what its pictures' gates and wires make of its inputs.
+    void picturesWorkAsCircuits_data() { addListRows(); }
+    void picturesWorkAsCircuits()
+    {
+        QFETCH(const CircuitWindowEntry*, window);
+        const std::unique_ptr<widgets::CircuitWindow> created = window->create();
+        QVERIFY(openAndWait(*created));
+        circuitChecks::picturesWorkAsCircuits(created.get());
     }
 
     // Each circuit's inputs all clicked down; the window opened, closed and opened again as the

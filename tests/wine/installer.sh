@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# installer.sh MSI: the Windows installer under Wine as a school's administrator runs it, on a
-# private X server: a silent per-machine install into Program Files with the Start menu
-# shortcuts «Кварбит» and «Кварбит — крупно» and an entry among the installed programs; the
-# program started from each shortcut's target, the second one's windows half as big again; a
-# silent removal that leaves nothing behind.
+# installer.sh MSI KVARBIT-WINDOWS: the Windows installer under Wine as a school's administrator
+# runs it, on a private X server: a silent per-machine install into Program Files with the Start
+# menu shortcuts «Кварбит» and «Кварбит — крупно» and an entry among the installed programs; the
+# program started from each shortcut's target, its launcher at the size kvarbit-windows lists,
+# the second one's half as big again; a silent removal that leaves nothing behind.
 E2E_UNDER_WINE=1
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/windowList.sh"
 msi=$(realpath "$1")
+# Before the X server starts: the tool's Wine session is its own (scripts/test-windows).
+load_window_list "$2"
+read -r launcher_width launcher_height <<<"$(listed_size launcher)"
+# Each side at the large shortcut's zoom, rounded as the program rounds it.
+large() { awk -v n="$1" 'BEGIN { printf "%d", n * 1.5 + 0.5 }'; }
 wine_run="$(dirname "$0")/../../scripts/wine-run"
 
 programs="$WINEPREFIX/drive_c/Program Files/Kvarbit"
@@ -42,7 +48,7 @@ launcher=$(wait_mapped "Кварбит")
 expect_eq "the shortcut starts the installed program" \
     "$(tr '\0' ' ' <"/proc/$(xdotool getwindowpid "$launcher")/cmdline" | grep -o 'Program Files.Kvarbit.kvarbit.exe')" \
     'Program Files\Kvarbit\kvarbit.exe'
-expect_eq "the launcher at its size" "$(client_geometry "$launcher" | cut -d' ' -f3,4)" "1000 80"
+expect_eq "the launcher at its size" "$(client_geometry "$launcher" | cut -d' ' -f3,4)" "$launcher_width $launcher_height"
 # Files in use would stay behind until Windows restarts.
 close_and_end() {
     local program
@@ -54,7 +60,8 @@ close_and_end "$launcher"
 
 start_program "$wine_run" start /unix "$(shortcuts | grep 'крупно.lnk$')"
 launcher=$(wait_mapped "Кварбит")
-expect_eq "the large shortcut's launcher half as big again" "$(client_geometry "$launcher" | cut -d' ' -f3,4)" "1500 120"
+expect_eq "the large shortcut's launcher half as big again" "$(client_geometry "$launcher" | cut -d' ' -f3,4)" \
+    "$(large "$launcher_width") $(large "$launcher_height")"
 close_and_end "$launcher"
 
 status=0
