@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What differs between the program on a desktop and the program as a web page. The build
 // compiles one of desktopHost.cpp and webHost.cpp.
 
@@ -9,3 +11,10 @@ void setUpHost();
 // Whether closing the launcher ends the program. On a desktop it does; a web page ends with
 // its tab, so there the launcher shows no close button and stays.
 bool launcherEndsProgram();
+
+// Where the manual is, the last line of the command line's help; empty where there is none.
+QString manualHint();
+
+// Tells whoever started the program the command line's answer (standard output) or why it
+// was refused (standard error).
+void tellCommandLine(const QString& text, bool refusal);
