@@ -24,37 +24,44 @@ const char help[] =
     "--help или --version, 2 — командная строка не понята (строка на стандартном\n"
     "выводе ошибок говорит, что в ней не так).\n";
 
-// The argument that named an unknown option, up to a value joined to it.
-QString asGiven(const QStringList& arguments, const QString& name)
+} // namespace
+
+void addCommonOptions(QCommandLineParser& parser)
 {
-    for (const QString& argument : arguments) {
-        const QString option = argument.section(QLatin1Char('='), 0, 0);
-        if (option == QLatin1Char('-') + name || option == QLatin1String("--") + name)
-            return option;
-    }
-    return name;
+    // -zoom as well as --zoom, as Qt reads -style and --style alike.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}),
+                       QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")})});
 }
 
-} // namespace
+QString firstUnknownOption(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return {};
+    for (const QString& argument : arguments) {
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (option == QLatin1Char('-') + unknown.constFirst() || option == QLatin1String("--") + unknown.constFirst())
+            return option;
+    }
+    return unknown.constFirst();
+}
 
 CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    // -zoom as well as --zoom, as Qt reads -style and --style alike.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addCommonOptions(parser);
     const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("PERCENT"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({zoom, help, version});
+    parser.addOption(zoom);
     // The errors the parser names itself are found again below, in the program's words.
     parser.parse(QStringList{QStringLiteral("kvarbit")} + arguments);
 
     CommandLine line;
-    line.help = parser.isSet(help);
-    line.version = parser.isSet(version);
-    if (!parser.unknownOptionNames().isEmpty())
-        line.refusal = QStringLiteral("kvarbit: неизвестный параметр «%1»\n")
-                           .arg(asGiven(arguments, parser.unknownOptionNames().constFirst()));
+    line.help = parser.isSet(QStringLiteral("help"));
+    line.version = parser.isSet(QStringLiteral("version"));
+    const QString unknown = firstUnknownOption(parser, arguments);
+    if (!unknown.isEmpty())
+        line.refusal = QStringLiteral("kvarbit: неизвестный параметр «%1»\n").arg(unknown);
     else if (!parser.positionalArguments().isEmpty())
         line.refusal = QStringLiteral("kvarbit: лишний аргумент «%1»\n").arg(parser.positionalArguments().constFirst());
     if (!line.refusal.isEmpty())
@@ -80,9 +87,8 @@ CommandLine readCommandLine(const QStringList& arguments)
 
 QString helpText()
 {
-    const QString manual = manualHint();
     return QString::fromUtf8(help).arg(smallestZoomPercent).arg(largestZoomPercent)
-           + (manual.isEmpty() ? QString() : manual + QLatin1Char('\n'));
+           + (hasManualPages() ? QStringLiteral("Руководство: man kvarbit\n") : QString());
 }
 
 QString versionText() { return QStringLiteral("kvarbit %1\n").arg(QString::fromLatin1(applicationVersion)); }

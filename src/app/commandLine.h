@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
@@ -20,10 +21,18 @@ struct CommandLine {
 inline constexpr int smallestZoomPercent = 50;
 inline constexpr int largestZoomPercent = 400;
 
-// Reads the arguments after the program's name. Options may start with one dash or two, as
-// Qt's do; a value follows its option or is joined to it by "=". A zoom value that is not a
+// Reads the arguments after the program's name, as addCommonOptions says. A zoom value that is not a
 // whole number of percent in range is not taken, and said why: the windows keep their size.
 CommandLine readCommandLine(const QStringList& arguments);
+
+// Sets a parser to read options as both of Kvarbit's programs do, with one dash or two as Qt's
+// are, a value after its option or joined to it by "=", and adds -h, --help and -v, --version,
+// which isSet("help") and isSet("version") then tell.
+void addCommonOptions(QCommandLineParser& parser);
+
+// The first unknown option of a parsed command line as it was given ("-zom" or "--zom", without
+// a value joined to it); empty where all were known.
+QString firstUnknownOption(const QCommandLineParser& parser, const QStringList& arguments);
 
 // What the program prints for --help and for --version.
 QString helpText();

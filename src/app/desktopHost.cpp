@@ -52,12 +52,12 @@ void showInMessageBox(const QString& text, bool refusal)
 
 #endif
 
-QString manualHint()
+bool hasManualPages()
 {
 #ifdef Q_OS_WIN
-    return {}; // Windows has no manual pages
+    return false;
 #else
-    return QStringLiteral("Руководство: man kvarbit");
+    return true;
 #endif
 }
 

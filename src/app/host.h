@@ -12,8 +12,8 @@ void setUpHost();
 // its tab, so there the launcher shows no close button and stays.
 bool launcherEndsProgram();
 
-// Where the manual is, the last line of the command line's help; empty where there is none.
-QString manualHint();
+// Whether the system has manual pages (man kvarbit), which the command line's help names.
+bool hasManualPages();
 
 // Tells whoever started the program the command line's answer (standard output) or why it
 // was refused (standard error).

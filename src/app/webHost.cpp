@@ -25,6 +25,6 @@ bool launcherEndsProgram() { return false; }
 
 // A page has no command line, and so no answers to give on one; what would be printed goes to
 // the browser's console.
-QString manualHint() { return {}; }
+bool hasManualPages() { return false; }
 
 void tellCommandLine(const QString& text, bool) { qWarning("%s", qPrintable(text)); }
