@@ -1,7 +1,5 @@
 #include "app/commandLine.h"
 
-#include <QCommandLineParser>
-
 #include "app/buildSettings.h"
 #include "app/host.h"
 

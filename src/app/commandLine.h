@@ -15,14 +15,16 @@ struct CommandLine {
     bool version = false;
     std::optional<int> zoomPercent; // none where no zoom is asked for or its value is not taken
     QString zoomComplaint;          // why a zoom value given was not taken, for standard error
-    QString refusal; // names the first unknown option or stray argument, for standard error
+    QString refusal;                // the first unknown option or stray argument, named for
+                                    // standard error with a pointer to --help; empty for none
 };
 
 inline constexpr int smallestZoomPercent = 50;
 inline constexpr int largestZoomPercent = 400;
 
-// Reads the arguments after the program's name, as addCommonOptions says. A zoom value that is not a
-// whole number of percent in range is not taken, and said why: the windows keep their size.
+// Reads the arguments after the program's name, as addCommonOptions says. A zoom value that
+// is not a whole number of percent in range is not taken, and said why: the windows keep
+// their size.
 CommandLine readCommandLine(const QStringList& arguments);
 
 // Sets a parser to read options as both of Kvarbit's programs do, with one dash or two as Qt's
