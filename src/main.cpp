@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <cstdio>
 
 #include "app/commandLine.h"
 #include "app/forms.h"
@@ -20,8 +19,6 @@ int main(int argc, char* argv[])
         tellCommandLine(asked.help ? helpText() : versionText(), false);
         return 0;
     }
-    if (!asked.zoomComplaint.isEmpty())
-        std::fprintf(stderr, "kvarbit: %s; окна остаются своего размера\n", qPrintable(asked.zoomComplaint));
     if (asked.zoomPercent)
         zoomEverything(*asked.zoomPercent);
 
@@ -35,6 +32,8 @@ int main(int argc, char* argv[])
         tellCommandLine(refusal, true);
         return 2;
     }
+    if (!asked.zoomComplaint.isEmpty())
+        tellCommandLine(QStringLiteral("kvarbit: %1; окна остаются своего размера\n").arg(asked.zoomComplaint), true);
     forms::createForm(mainForm);
     mainForm->setVisible(true); // show() would fill the page in a browser
     const int status = QApplication::exec();

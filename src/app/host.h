@@ -15,6 +15,6 @@ bool launcherEndsProgram();
 // Whether the system has manual pages (man kvarbit), which the command line's help names.
 bool hasManualPages();
 
-// Tells whoever started the program the command line's answer (standard output) or why it
-// was refused (standard error).
-void tellCommandLine(const QString& text, bool refusal);
+// Tells whoever started the program the command line's answer (standard output) or a complaint
+// about it (standard error): what was refused, or a zoom not taken.
+void tellCommandLine(const QString& text, bool complaint);

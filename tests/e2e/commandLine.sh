@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real program's command line: --help and --version answered with 0 and no display at
 # all, an option nobody knows or a stray argument named on standard error and refused with 2
-# before any window, and Qt's own options taken by Qt, so that the launcher shows them.
+# before any window, Qt's own options taken by Qt, so that the launcher shows them, and a zoom
+# that is not taken said so.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/windowList.sh"
+load_window_list "$2"
 
 # Runs the program to its end as a user's shell would, with no window to wait for, and
 # prints its status; its output and errors, without Windows' carriage returns, land in
@@ -46,8 +49,13 @@ for case in "--zom 150|неизвестный параметр «--zom»" "-styl
     expect_eq "${case%%|*}: no launcher" "$(is_unmapped "Кварбит" && echo none)" "none"
 done
 
-# Qt's own options are Qt's: the first window takes its title from -qwindowtitle.
-start_program "$1" -qwindowtitle "Другое" -style fusion --zoom 100
+# Qt's own options are Qt's: the first window takes its title from -qwindowtitle. A zoom out of
+# range is said on standard error, and the windows keep their size.
+start_program "$1" -qwindowtitle "Другое" -style fusion --zoom 1000
 launcher=$(wait_mapped "Другое")
+read -r _ _ width height <<<"$(client_geometry "$launcher")"
+expect_eq "zoom not taken: the launcher's size" "$width $height" "$(listed_size launcher)"
+expect_eq "zoom not taken: said so" "$(tr -d '\r' <"$E2E_WORK/program.log" | grep '^kvarbit:')" \
+    "kvarbit: --zoom принимает целое число процентов от 50 до 400, а не «1000»; окна остаются своего размера"
 expect_exit_on_launcher_close "$launcher"
 finish
