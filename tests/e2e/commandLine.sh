@@ -20,6 +20,10 @@ run_to_end() {
     echo "$status"
 }
 
+# What the program itself wrote to standard error. Under Wine, Qt's Windows platform adds a
+# line of its own (qt.qpa.windows: Wine lacks a call for per-monitor DPI awareness).
+own_errors() { if [ "$E2E_UNDER_WINE" = 0 ]; then cat "$1"; else grep -v '^qt\.qpa\.' "$1" || true; fi; }
+
 start_x 1920 1080
 # On Linux the answers need no display at all; a Windows program has none to need.
 answer=(env -u DISPLAY -u WAYLAND_DISPLAY "$1")
@@ -43,7 +47,7 @@ for case in "--zom 150|неизвестный параметр «--zom»" "-styl
             "--zoom 150 gates|лишний аргумент «gates»"; do
     read -ra arguments <<<"${case%%|*}"
     expect_eq "${case%%|*}: status" "$(run_to_end "$1" "${arguments[@]}")" "2"
-    expect_eq "${case%%|*}: standard error" "$(cat "$E2E_WORK/err")" "kvarbit: ${case#*|}
+    expect_eq "${case%%|*}: standard error" "$(own_errors "$E2E_WORK/err")" "kvarbit: ${case#*|}
 Справка: kvarbit --help"
     expect_eq "${case%%|*}: nothing on standard output" "$(cat "$E2E_WORK/out")" ""
     expect_eq "${case%%|*}: no launcher" "$(is_unmapped "Кварбит" && echo none)" "none"
@@ -55,7 +59,8 @@ start_program "$1" -qwindowtitle "Другое" -style fusion --zoom 1000
 launcher=$(wait_mapped "Другое")
 read -r _ _ width height <<<"$(client_geometry "$launcher")"
 expect_eq "zoom not taken: the launcher's size" "$width $height" "$(listed_size launcher)"
+expect_exit_on_launcher_close "$launcher"
+# Read once the program has ended: Wine's is handed on only then.
 expect_eq "zoom not taken: said so" "$(tr -d '\r' <"$E2E_WORK/program.log" | grep '^kvarbit:')" \
     "kvarbit: --zoom принимает целое число процентов от 50 до 400, а не «1000»; окна остаются своего размера"
-expect_exit_on_launcher_close "$launcher"
 finish
