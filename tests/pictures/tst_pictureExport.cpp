@@ -44,6 +44,9 @@ Png readPng(const QString& path)
     return png;
 }
 
+// The lines of a text, without the carriage returns Windows ends them with.
+QStringList linesOf(QString text) { return text.remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
 quint32 bigEndianAt(const QByteArray& bytes, int at) { return qFromBigEndian<quint32>(bytes.constData() + at); }
 
 } // namespace
@@ -124,8 +127,10 @@ private slots:
         QFETCH(QString, message);
         const Run run = runPicturesTool(arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.errors.startsWith(QStringLiteral("kvarbit-pictures: ") + message), qPrintable(run.errors));
-        QCOMPARE(run.errors.section(QLatin1Char('\n'), 1), QStringLiteral("Help: kvarbit-pictures --help\n"));
+        const QStringList lines = linesOf(run.errors);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("kvarbit-pictures: ") + message), qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QStringLiteral("Help: kvarbit-pictures --help"));
     }
 
     // The answers need no folder, and win over whatever else the command line holds.
@@ -147,7 +152,7 @@ private slots:
         const Run run = runPicturesTool(arguments);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.errors, QString());
-        QCOMPARE(run.output.section(QLatin1Char('\n'), 0, 0), firstLine);
+        QCOMPARE(linesOf(run.output).value(0), firstLine);
     }
 
     // One line naming the directory or file, a failure status, and no file under a final name.
