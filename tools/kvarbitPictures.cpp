@@ -1,7 +1,6 @@
 // kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]: writes the circuit
 // pictures, or the whole windows, as files for print and slides.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
