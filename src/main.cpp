@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <cstdio>
 
+#include "app/commandLine.h"
 #include "app/forms.h"
+#include "app/host.h"
 #include "app/mainUnit.h"
 #include "app/startup.h"
-#include "app/zoomOption.h"
 
 // Qt for Windows starts the program from its own WinMain, which calls main(int, char**).
 int main(int argc, char* argv[])
@@ -12,20 +12,28 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const ZoomOption zoom = readZoomOption(arguments);
-    if (!zoom.complaint.isEmpty())
-        std::fprintf(stderr, "kvarbit: %s; the windows keep their size\n", qPrintable(zoom.complaint));
-    if (zoom.percent)
-        zoomEverything(*zoom.percent);
+    // Read before the application object exists: the answers need no display, and the zoom
+    // must be set before Qt reads its scale factor.
+    const CommandLine asked = readCommandLine(arguments);
+    if (asked.help || asked.version) {
+        tellCommandLine(asked.help ? helpText() : versionText(), false);
+        return 0;
+    }
+    if (asked.zoomPercent)
+        zoomEverything(*asked.zoomPercent);
 
     declineSessionBusAutolaunch();
-    // Qt sees only the program's name, so no option of Qt's own (-style, -title, -reverse and
-    // the like) changes its windows.
-    char name[] = "kvarbit";
-    char* qtArguments[] = {name, nullptr};
-    int count = 1;
-    QApplication app(count, qtArguments);
+    QApplication app(argc, argv);
     setUpApplication();
+    // Qt has taken its own options out; whatever is left that the program does not know
+    // ends it before its first window.
+    const QString refusal = readCommandLine(QApplication::arguments().mid(1)).refusal;
+    if (!refusal.isEmpty()) {
+        tellCommandLine(refusal, true);
+        return 2;
+    }
+    if (!asked.zoomComplaint.isEmpty())
+        tellCommandLine(QStringLiteral("kvarbit: %1; окна остаются своего размера\n").arg(asked.zoomComplaint), true);
     forms::createForm(mainForm);
     mainForm->setVisible(true); // show() would fill the page in a browser
     const int status = QApplication::exec();

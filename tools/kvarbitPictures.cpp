@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "app/aboutUnit.h"
+#include "app/buildSettings.h"
 #include "app/circuitWindowList.h"
+#include "app/commandLine.h"
+#include "app/host.h"
 #include "app/mainUnit.h"
 #include "pictures/circuitPictures.h"
 #include "pictures/exportFiles.h"
@@ -22,10 +25,8 @@
 
 namespace {
 
-const char usage[] =
-    "usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]   (N from 1 to 8, PNG only)\n";
-
 const char helpAbove[] =
+    "Usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]\n"
     "Writes the circuit pictures of Kvarbit into the existing folder OUTDIR, one file per\n"
     "picture named after it with the format as its extension (and.png, and.svg, and.pdf), replacing\n"
     "files of those names.\n"
@@ -39,11 +40,13 @@ const char helpBelow[] =
     "  --windows      the whole windows instead, as each looks when it opens: the circuit\n"
     "                 windows (%1), launcher and about; in PNG the pixels the\n"
     "                 screen shows, in SVG and PDF vectors with the text kept as text\n"
-    "  --help         this text\n"
+    "  -h, --help     this text\n"
+    "  -v, --version  the tool's version\n"
     "\n"
     "SVG and PDF are as large on paper as the PNG at scale 1 (a 210 x 65 px picture is\n"
     "59.3 x 18.3 mm). Each file appears whole or not at all. Exit status: 0 done, 1 a file\n"
-    "could not be written (one line on standard error says which and why), 2 bad arguments.\n";
+    "could not be written (one line on standard error says which and why), 2 the command\n"
+    "line was not understood (a line on standard error says what is wrong in it).\n";
 
 struct Arguments {
     QString outDir;
@@ -51,41 +54,66 @@ struct Arguments {
     std::optional<int> scale;
     bool windows = false;
     bool help = false;
+    bool version = false;
+    QString refusal; // what is wrong with the command line, for standard error
 };
 
-std::optional<Arguments> parse(int argc, char* argv[])
+// Read as the program reads its own (addCommonOptions).
+Arguments parse(int argc, char* argv[])
 {
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    addCommonOptions(parser);
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
+    const QCommandLineOption windows(QStringLiteral("windows"));
+    parser.addOptions({format, scale, windows});
+    parser.parse(list);
+
     Arguments arguments;
-    bool haveDir = false;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        const bool takesValue = argument == QLatin1String("--scale") || argument == QLatin1String("--format");
-        if (takesValue && ++i == argc)
-            return std::nullopt;
-        const QString value = takesValue ? QString::fromLocal8Bit(argv[i]) : QString();
-        if (argument == QLatin1String("--help")) {
-            arguments.help = true;
-        } else if (argument == QLatin1String("--windows")) {
-            arguments.windows = true;
-        } else if (argument == QLatin1String("--scale")) {
-            bool ok = false;
-            arguments.scale = value.toInt(&ok);
-            if (!ok || *arguments.scale < 1 || *arguments.scale > 8)
-                return std::nullopt;
-        } else if (argument == QLatin1String("--format")) {
-            const std::optional<pictures::FileFormat> format = pictures::fileFormatNamed(value);
-            if (!format)
-                return std::nullopt;
-            arguments.format = *format;
-        } else if (argument.startsWith(QLatin1Char('-')) || haveDir) {
-            return std::nullopt;
-        } else {
-            arguments.outDir = argument;
-            haveDir = true;
-        }
+    arguments.help = parser.isSet(QStringLiteral("help"));
+    arguments.version = parser.isSet(QStringLiteral("version"));
+    arguments.windows = parser.isSet(windows);
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty())
+        arguments.outDir = positional.constFirst();
+    const auto refuse = [&](const QString& why) {
+        if (arguments.refusal.isEmpty())
+            arguments.refusal = why;
+    };
+    const QString unknown = firstUnknownOption(parser, list);
+    if (!unknown.isEmpty())
+        refuse(QStringLiteral("unknown option \"%1\"").arg(unknown));
+    for (const QCommandLineOption* option : {&format, &scale})
+        if (parser.isSet(*option) && parser.values(*option).isEmpty())
+            refuse(QStringLiteral("--%1 needs a value").arg(option->names().constFirst()));
+    if (positional.size() > 1)
+        refuse(QStringLiteral("one OUTDIR only, not also \"%1\"").arg(positional.at(1)));
+    if (parser.isSet(scale) && !parser.values(scale).isEmpty()) {
+        const QString value = parser.values(scale).constLast();
+        bool whole = false;
+        arguments.scale = value.toInt(&whole);
+        if (!whole || *arguments.scale < 1 || *arguments.scale > 8)
+            refuse(QStringLiteral("--scale takes a whole number from 1 to 8, not \"%1\"").arg(value));
     }
-    if (!haveDir && !arguments.help)
-        return std::nullopt;
+    if (parser.isSet(format) && !parser.values(format).isEmpty()) {
+        const QString value = parser.values(format).constLast();
+        const std::optional<pictures::FileFormat> named = pictures::fileFormatNamed(value);
+        if (named)
+            arguments.format = *named;
+        else
+            refuse(QStringLiteral("--format takes png, svg or pdf, not \"%1\"").arg(value));
+    }
+    if (positional.isEmpty())
+        refuse(QStringLiteral("no OUTDIR, the folder to write into"));
+    if (arguments.scale && arguments.windows)
+        refuse(QStringLiteral("--scale is for pictures only: windows are drawn at their size on the screen"));
+    if (arguments.scale && arguments.format != pictures::FileFormat::png)
+        refuse(QStringLiteral("--scale is for PNG only: SVG and PDF are drawn at the picture's size"));
+    if (!pictures::isBuilt(arguments.format))
+        refuse(QStringLiteral("SVG is not in this build, which was made without Qt Svg: use --format png or pdf"));
     return arguments;
 }
 
@@ -162,12 +190,6 @@ std::vector<Output> windowOutputs(pictures::FileFormat format)
     return outputs;
 }
 
-int refuse(const char* message)
-{
-    std::fprintf(stderr, "kvarbit-pictures: %s\n", message);
-    return 2;
-}
-
 int fail(const QString& message)
 {
     std::fprintf(stderr, "kvarbit-pictures: %s\n", qPrintable(message));
@@ -178,27 +200,26 @@ int fail(const QString& message)
 
 int main(int argc, char* argv[])
 {
-    const std::optional<Arguments> arguments = parse(argc, argv);
-    if (!arguments) {
-        std::fputs(usage, stderr);
-        return 2;
-    }
-    if (arguments->help) {
-        std::fputs(usage, stdout);
+    const Arguments arguments = parse(argc, argv);
+    if (arguments.help) {
         std::fputs(helpAbove, stdout);
         std::fputs(pictures::isBuilt(pictures::FileFormat::svg) ? svgHelp : noSvgHelp, stdout);
         QStringList names;
         for (const CircuitWindowEntry& entry : circuitWindowList())
             names << QString::fromLatin1(entry.name);
         std::fputs(QString::fromUtf8(helpBelow).arg(names.join(QLatin1String(", "))).toUtf8().constData(), stdout);
+        if (hasManualPages())
+            std::fputs("Manual: man kvarbit-pictures\n", stdout);
         return 0;
     }
-    if (arguments->scale && arguments->windows)
-        return refuse("--scale is for pictures only: windows are drawn at their size on the screen");
-    if (arguments->scale && arguments->format != pictures::FileFormat::png)
-        return refuse("--scale is for PNG only: SVG and PDF are drawn at the picture's size");
-    if (!pictures::isBuilt(arguments->format))
-        return refuse("SVG is not in this build, which was made without Qt Svg: use --format png or pdf");
+    if (arguments.version) {
+        std::printf("kvarbit-pictures %s\n", applicationVersion);
+        return 0;
+    }
+    if (!arguments.refusal.isEmpty()) {
+        std::fprintf(stderr, "kvarbit-pictures: %s\nHelp: kvarbit-pictures --help\n", qPrintable(arguments.refusal));
+        return 2;
+    }
     forgetQtSettings();
     useSystemFonts();
     qInstallMessageHandler(keepQtWarningsOut);
@@ -208,16 +229,16 @@ int main(int argc, char* argv[])
     int qtArgumentCount = 3;
     const QApplication application(qtArgumentCount, qtArguments);
 
-    const QFileInfo outDirInfo(arguments->outDir);
+    const QFileInfo outDirInfo(arguments.outDir);
     if (!outDirInfo.exists())
-        return fail(QStringLiteral("directory %1 does not exist").arg(arguments->outDir));
+        return fail(QStringLiteral("directory %1 does not exist").arg(arguments.outDir));
     if (!outDirInfo.isDir())
-        return fail(QStringLiteral("%1 is not a directory").arg(arguments->outDir));
+        return fail(QStringLiteral("%1 is not a directory").arg(arguments.outDir));
 
-    const QDir outDir(arguments->outDir);
-    const QString extension = pictures::nameOf(arguments->format);
-    const std::vector<Output> outputs = arguments->windows ? windowOutputs(arguments->format)
-                                                           : pictureOutputs(arguments->format, arguments->scale.value_or(1));
+    const QDir outDir(arguments.outDir);
+    const QString extension = pictures::nameOf(arguments.format);
+    const std::vector<Output> outputs = arguments.windows ? windowOutputs(arguments.format)
+                                                           : pictureOutputs(arguments.format, arguments.scale.value_or(1));
     for (const Output& output : outputs) {
         const QString path = outDir.filePath(output.name + QLatin1Char('.') + extension);
         const QByteArray bytes = output.file();

@@ -25,3 +25,9 @@ void setUpHost()
 }
 
 bool launcherEndsProgram() { return false; }
+
+// A page has no command line, and so no answers to give on one; what would be printed goes to
+// the browser's console.
+bool hasManualPages() { return false; }
+
+void tellCommandLine(const QString& text, bool) { qWarning("%s", qPrintable(text)); }

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a real X server: the launcher's place and size, its help button
-# opening the About window centred, and closing the launcher ending the program. The program
-# takes no command line: options that Qt would otherwise read change nothing.
+# opening the About window centred, and closing the launcher ending the program.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/windowList.sh"
 load_window_list "$2"
@@ -12,7 +11,7 @@ icons="16x16 24x24 32x32 48x48 64x64 128x128"
 [ "$E2E_UNDER_WINE" = 0 ] || icons="32x32 16x16"
 
 start_x 1920 1080
-start_program_at_launcher "$1" -title "Другое" -reverse -style windows
+start_program_at_launcher "$1"
 
 expect_placed "launcher" "$launcher" "10 10" "$(listed_size launcher)"
 read -r cx cy _ _ <<<"$(client_geometry "$launcher")"

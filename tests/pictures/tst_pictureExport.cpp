@@ -1,11 +1,13 @@
 // The export tool: the PNG file of every picture it writes (header, colour type, interlace, physical
-// resolution, the pixels themselves) and how it refuses bad arguments and unusable directories.
+// resolution, the pixels themselves), its answers to --help and --version, and how it refuses bad
+// arguments and unusable directories.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include "app/buildSettings.h"
 #include "pictures/circuitPictures.h"
 #include "pictures/exportFiles.h"
 #include "pictures/render.h"
@@ -41,6 +43,9 @@ Png readPng(const QString& path)
     }
     return png;
 }
+
+// The lines of a text, without the carriage returns Windows ends them with.
+QStringList linesOf(QString text) { return text.remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 quint32 bigEndianAt(const QByteArray& bytes, int at) { return qFromBigEndian<quint32>(bytes.constData() + at); }
 
@@ -93,37 +98,61 @@ private slots:
 
     void refusesBadArguments_data()
     {
-        const QString usage = QStringLiteral("usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N]");
-        const QString scaleForPngOnly = QStringLiteral("kvarbit-pictures: --scale is for PNG only");
+        const QString scaleForPngOnly = QStringLiteral("--scale is for PNG only");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("message"); // how the one line starts
-        QTest::newRow("none") << QStringList{} << usage;
-        QTest::newRow("scale without a directory") << QStringList{"--scale", "2"} << usage;
-        QTest::newRow("scale without a value") << QStringList{"out", "--scale"} << usage;
-        QTest::newRow("scale 0") << QStringList{"out", "--scale", "0"} << usage;
-        QTest::newRow("scale 9") << QStringList{"out", "--scale", "9"} << usage;
-        QTest::newRow("scale not a number") << QStringList{"out", "--scale", "two"} << usage;
-        QTest::newRow("unknown option") << QStringList{"out", "--size", "2"} << usage;
-        QTest::newRow("two directories") << QStringList{"out", "other"} << usage;
-        QTest::newRow("format without a value") << QStringList{"out", "--format"} << usage;
-        QTest::newRow("unknown format") << QStringList{"out", "--format", "jpg"} << usage;
-        QTest::newRow("format in capitals") << QStringList{"out", "--format", "SVG"} << usage;
+        QTest::addColumn<QString>("message"); // how the line saying what is wrong starts, after the tool's name
+        QTest::newRow("none") << QStringList{} << "no OUTDIR";
+        QTest::newRow("scale without a directory") << QStringList{"--scale", "2"} << "no OUTDIR";
+        QTest::newRow("scale without a value") << QStringList{"out", "--scale"} << "--scale needs a value";
+        QTest::newRow("scale 0") << QStringList{"out", "--scale", "0"} << "--scale takes a whole number from 1 to 8, not \"0\"";
+        QTest::newRow("scale 9, joined") << QStringList{"out", "--scale=9"} << "--scale takes a whole number from 1 to 8, not \"9\"";
+        QTest::newRow("scale not a number") << QStringList{"out", "--scale", "two"} << "--scale takes a whole number";
+        QTest::newRow("unknown option") << QStringList{"out", "--size", "2"} << "unknown option \"--size\"";
+        QTest::newRow("unknown option, one dash") << QStringList{"-size=2", "out"} << "unknown option \"-size\"";
+        QTest::newRow("two directories") << QStringList{"out", "other"} << "one OUTDIR only, not also \"other\"";
+        QTest::newRow("format without a value") << QStringList{"out", "--format"} << "--format needs a value";
+        QTest::newRow("unknown format") << QStringList{"out", "--format", "jpg"} << "--format takes png, svg or pdf, not \"jpg\"";
+        QTest::newRow("format in capitals") << QStringList{"out", "--format", "SVG"} << "--format takes png, svg or pdf";
         QTest::newRow("scale with svg") << QStringList{"out", "--format", "svg", "--scale", "2"} << scaleForPngOnly;
-        QTest::newRow("scale 1 with pdf") << QStringList{"out", "--scale", "1", "--format", "pdf"} << scaleForPngOnly;
-        QTest::newRow("scale with windows") << QStringList{"out", "--windows", "--scale", "2"}
-                                            << QStringLiteral("kvarbit-pictures: --scale is for pictures only");
+        QTest::newRow("scale 1 with pdf") << QStringList{"out", "--scale", "1", "-format", "pdf"} << scaleForPngOnly;
+        QTest::newRow("scale with windows") << QStringList{"out", "--windows", "--scale", "2"} << "--scale is for pictures only";
         if (!isBuilt(FileFormat::svg))
             QTest::newRow("svg, not in this build") << QStringList{"out", "--windows", "--format", "svg"}
-                                                    << QStringLiteral("kvarbit-pictures: SVG is not in this build");
+                                                    << "SVG is not in this build";
     }
+    // Two lines on standard error: what is wrong, and where the help is.
     void refusesBadArguments()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         const Run run = runPicturesTool(arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.errors.startsWith(message), qPrintable(run.errors));
-        QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+        const QStringList lines = linesOf(run.errors);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("kvarbit-pictures: ") + message), qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QStringLiteral("Help: kvarbit-pictures --help"));
+    }
+
+    // The answers need no folder, and win over whatever else the command line holds.
+    void answers_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        const QString usage = QStringLiteral("Usage: kvarbit-pictures OUTDIR [--format png|svg|pdf] [--scale N] [--windows]");
+        QTest::newRow("help") << QStringList{"--help"} << usage;
+        QTest::newRow("help, short, among bad arguments") << QStringList{"--size", "-h"} << usage;
+        const QString version = QStringLiteral("kvarbit-pictures ") + QString::fromLatin1(applicationVersion);
+        QTest::newRow("version") << QStringList{"--version"} << version;
+        QTest::newRow("version, short") << QStringList{"-v", "out"} << version;
+    }
+    void answers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        const Run run = runPicturesTool(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(linesOf(run.output).value(0), firstLine);
     }
 
     // One line naming the directory or file, a failure status, and no file under a final name.

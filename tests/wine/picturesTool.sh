@@ -41,7 +41,8 @@ for file in linux/windows/*.png; do
 done
 
 expect_eq "svg refused" "$(run "$windows" "$folder" --format svg)" \
-    "2 kvarbit-pictures: SVG is not in this build, which was made without Qt Svg: use --format png or pdf"
+    "2 kvarbit-pictures: SVG is not in this build, which was made without Qt Svg: use --format png or pdf
+Help: kvarbit-pictures --help"
 expect_eq "help says so" "$("$windows" --help | tr -d '\r' | grep -c 'not in this build')" "1"
 
 # The tool's own messages are the same; where the system refuses a file, its reason is the
