@@ -5,6 +5,8 @@ set(KVARBIT_DESKTOP_FILE ${CMAKE_CURRENT_BINARY_DIR}/${KVARBIT_APPLICATION_ID}.d
 set(KVARBIT_METAINFO_FILE ${CMAKE_CURRENT_BINARY_DIR}/${KVARBIT_APPLICATION_ID}.metainfo.xml)
 set(KVARBIT_MAN_PAGES kvarbit.1 kvarbit-pictures.1)
 configure_file(kvarbit.desktop.in ${KVARBIT_DESKTOP_FILE} @ONLY)
+# The developer's own reverse domain name: the application's without its last part.
+string(REGEX REPLACE "\\.[^.]*$" "" KVARBIT_DEVELOPER_ID ${KVARBIT_APPLICATION_ID})
 configure_file(kvarbit.metainfo.xml.in ${KVARBIT_METAINFO_FILE} @ONLY)
 
 # The release date as a changelog wants it: "Wed, 16 Dec 2026 12:00:00 +0000".
