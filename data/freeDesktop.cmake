@@ -6,6 +6,8 @@ set(KVARBIT_METAINFO_FILE ${CMAKE_CURRENT_BINARY_DIR}/${KVARBIT_APPLICATION_ID}.
 set(KVARBIT_MAN_PAGES kvarbit.1 kvarbit-pictures.1)
 set(KVARBIT_RUSSIAN_MAN_PAGES ru/kvarbit.1 ru/kvarbit-pictures.1)
 configure_file(kvarbit.desktop.in ${KVARBIT_DESKTOP_FILE} @ONLY)
+# The developer's own reverse domain name: the application's without its last part.
+string(REGEX REPLACE "\\.[^.]*$" "" KVARBIT_DEVELOPER_ID ${KVARBIT_APPLICATION_ID})
 configure_file(kvarbit.metainfo.xml.in ${KVARBIT_METAINFO_FILE} @ONLY)
 
 # The release date as a changelog wants it: "Wed, 16 Dec 2026 12:00:00 +0000".

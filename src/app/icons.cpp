@@ -70,6 +70,34 @@ QImage drawnAtBuildTime(int pixels)
     return {};
 }
 
+// Whether QIcon gives QIconEngine::scaledPixmap the size in device pixels, as Qt 6.4 (Debian 12)
+// does, or in device-independent pixels, as Qt 6.8 (Debian 13) does. The library the program
+// runs with decides, not the one it was built against (a Debian 12 package runs on Debian 13),
+// so the running Qt is asked once for a 1 x 1 pixmap at ratio 2.
+bool qtAsksInDevicePixels()
+{
+    static const bool devicePixels = [] {
+        class Probe final : public QIconEngine {
+        public:
+            explicit Probe(int& asked) : asked_(asked) {}
+            void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+            QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override
+            {
+                asked_ = size.width();
+                return {};
+            }
+            QIconEngine* clone() const override { return new Probe(asked_); }
+
+        private:
+            int& asked_;
+        };
+        int asked = 0;
+        QIcon(new Probe(asked)).pixmap(QSize(1, 1), 2.0);
+        return asked == 2;
+    }();
+    return devicePixels;
+}
+
 // Hands out the picture drawn at the very number of pixels asked, so no size of it is ever a
 // scaled bitmap: drawn in advance where it was, else when first asked. Each one is kept: Qt
 // hands a window's icon to the window manager twice as it makes the window, every size each
@@ -83,28 +111,21 @@ public:
     {
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         const qreal ratio = painter->device()->devicePixelRatio();
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+        painter->drawPixmap(rect, drawn(qRound(qMin(rect.width(), rect.height()) * ratio), ratio));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return scaledPixmap(size, mode, state, 1);
+        return drawn(qMin(size.width(), size.height()), 1);
     }
 
-    // QIcon asks for the size in device pixels.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        const int pixels = qMin(size.width(), size.height());
-        QPixmap& pixmap = drawn_[{pixels, scale}];
-        if (pixmap.isNull()) {
-            QImage image = readyMade_ ? readyMade_(pixels) : QImage();
-            pixmap = QPixmap::fromImage(image.isNull() ? drawnImage(draw_, pixels) : std::move(image));
-            pixmap.setDevicePixelRatio(scale);
-        }
-        return pixmap;
+        const int asked = qMin(size.width(), size.height());
+        return drawn(qtAsksInDevicePixels() ? asked : qRound(asked * scale), scale);
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
@@ -118,6 +139,17 @@ public:
     QIconEngine* clone() const override { return new DrawnIconEngine(draw_, readyMade_); }
 
 private:
+    QPixmap drawn(int pixels, qreal ratio)
+    {
+        QPixmap& pixmap = drawn_[{pixels, ratio}];
+        if (pixmap.isNull()) {
+            QImage image = readyMade_ ? readyMade_(pixels) : QImage();
+            pixmap = QPixmap::fromImage(image.isNull() ? drawnImage(draw_, pixels) : std::move(image));
+            pixmap.setDevicePixelRatio(ratio);
+        }
+        return pixmap;
+    }
+
     Drawing draw_;
     QImage (*readyMade_)(int pixels);
     QMap<std::pair<int, qreal>, QPixmap> drawn_; // by pixels and device pixel ratio

@@ -101,6 +101,15 @@ private:
     }
 };
 
+// A control of the role it was given, read whenever asked: Qt may make the interface before the
+// last role is set (Qt 6.8's setWindowTitle makes and keeps the window's at once, so a window
+// that becomes a dialog after its frame was built would otherwise stay a window).
+class AccessibleWithRole : public QAccessibleWidget {
+public:
+    explicit AccessibleWithRole(QWidget* control) : QAccessibleWidget(control) {}
+    QAccessible::Role role() const override { return widget()->property(roleProperty).value<QAccessible::Role>(); }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
     const auto is = [&](const QMetaObject& kind) { return className == QLatin1String(kind.className()); };
@@ -112,8 +121,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return newAccessibleTruthTable(static_cast<TruthTable*>(object));
     if (is(DiagramPanel::staticMetaObject))
         return new AccessiblePanel(static_cast<QWidget*>(object));
-    if (const QVariant role = object->property(roleProperty); role.isValid() && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), role.value<QAccessible::Role>());
+    if (object->property(roleProperty).isValid() && object->isWidgetType())
+        return new AccessibleWithRole(static_cast<QWidget*>(object));
     return nullptr;
 }
 

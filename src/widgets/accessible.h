@@ -20,7 +20,7 @@ namespace widgets {
 void installAccessibleInterfaces();
 
 // The role assistive technologies take the control for, in place of Qt's default for its
-// class; before they first ask for it.
+// class. A control given a role before Qt first makes its interface takes any later role too.
 void setAccessibleRole(QWidget* control, QAccessible::Role role);
 
 // Leaves a control out of the tree that assistive technologies see.

@@ -85,7 +85,7 @@ def labelled_by(node):
 
 
 def describe(node, depth=0):
-    line = f"{'  ' * depth}{node.getRoleName()} \"{node.name}\""
+    line = f"{'  ' * depth}{role_name(node)} \"{node.name}\""
     value = value_of(node)
     if value is not None:
         line += f" = {value!r}"
@@ -124,6 +124,13 @@ def controls(window):
 
 
 # --- The windows as a screen reader must find them -----------------------------------------
+
+def role_name(node):
+    """The role's name as at-spi2-core 2.46 (Debian 12) gives it; 2.56 (Debian 13) calls a push
+    button "button"."""
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
+
 
 # Qt 6.4 gives a group box the role panel, naming its controls by its caption.
 INPUT, PUSH, BOX, TABLE, PICTURE, LABEL, GROUP = (
@@ -233,7 +240,7 @@ class Events:
             self.cells.append((state, event.detail1, cell.parent.path, cell.getIndexInParent()))
 
     def on_any(self, event):
-        print(f"  event {event.type} from {event.source.getRoleName()} \"{event.source.name}\" "
+        print(f"  event {event.type} from {role_name(event.source)} \"{event.source.name}\" "
               f"detail {event.detail1}, {event.detail2}, data {event.any_data!r}")
 
 
@@ -241,7 +248,7 @@ def table_problems(key, node):
     """A truth table as a screen reader walks it: the title row's cells as column headers, then
     the value cells row by row; no row headers, neither among its children nor asked for."""
     table = node.queryTable()
-    kids = [(child.getRoleName(), child.name) for child in children(node)]
+    kids = [(role_name(child), child.name) for child in children(node)]
     expected = ["table column header"] * table.nColumns + ["table cell"] * (table.nRows * table.nColumns)
     titles = [table.getColumnHeader(c).name for c in range(table.nColumns)]
     problems = []
@@ -257,25 +264,25 @@ def table_problems(key, node):
 
 def check_tree(frame, window):
     problems = []
-    if frame.getRoleName() != window.role:
-        problems.append(f"the window is a {frame.getRoleName()}, not a {window.role}")
+    if role_name(frame) != window.role:
+        problems.append(f"the window is a {role_name(frame)}, not a {window.role}")
     found = controls(frame)
     for key, (role, value, labels) in window.expected.items():
         node = found.get(key)
         if node is None:
             problems.append(f"no control {key!r}")
             continue
-        if node.getRoleName() != role:
-            problems.append(f"{key}: a {node.getRoleName()}, not a {role}")
+        if role_name(node) != role:
+            problems.append(f"{key}: a {role_name(node)}, not a {role}")
         if value is not None and value_of(node) != value:
             problems.append(f"{key}: value {value_of(node)!r}, not {value!r}")
         if role in (INPUT, PUSH, BOX) and labelled_by(node) != labels:
             problems.append(f"{key}: labelled by {labelled_by(node)}, not {labels}")
-        if role == TABLE and node.getRoleName() == TABLE:
+        if role == TABLE and role_name(node) == TABLE:
             problems += table_problems(key, node)
     for key, node in found.items():
         if key not in window.expected:
-            problems.append(f"a control not in the table: {node.getRoleName()} {key!r}")
+            problems.append(f"a control not in the table: {role_name(node)} {key!r}")
     return problems
 
 
@@ -411,8 +418,8 @@ def main(program, expectations_file):
         frame = launcher = wait_for("the launcher shown", lambda: shown_window(app, "Кварбит"))
         buttons = controls(launcher)
         names = [w.button for w in WINDOWS] + ["О программе"]
-        if launcher.getRoleName() != "frame" or sorted(buttons) != sorted(names) \
-                or any(b.getRoleName() != PUSH for b in buttons.values()):
+        if role_name(launcher) != "frame" or sorted(buttons) != sorted(names) \
+                or any(role_name(b) != PUSH for b in buttons.values()):
             raise Failure(f"the launcher: expected a frame with the push buttons {names}")
         for window in WINDOWS:
             frame = open_window(app, launcher, window.button, window.title)
@@ -429,7 +436,7 @@ def main(program, expectations_file):
                 walk_latch(window.title, found, events)
             print(f"ok   {window.title}: {len(found)} controls as in the table, every row reached")
         frame = open_window(app, launcher, "О программе", "О программе")
-        if frame.getRoleName() != "dialog" or "Значок программы" not in controls(frame):
+        if role_name(frame) != "dialog" or "Значок программы" not in controls(frame):
             raise Failure("the About window: expected a dialog with the picture \"Значок программы\"")
         print(f"ok   every changed box sent its text-changed event ({events.changed} changes)")
         return 0

@@ -13,6 +13,10 @@ E2E_FAILED=0
 # exit, anything still running with it fails the test (scripts/with-nothing-left).
 _e2e_mark=${E2E_WORK##*/}
 export KVARBIT_RUN="${KVARBIT_RUN:+$KVARBIT_RUN }$_e2e_mark"
+# Qt 6.8 (Debian 13) asks the desktop portal over D-Bus as it starts and, with no session bus
+# to answer, keeps the pending call's watcher to the end, which the leak checkers report: Qt's
+# leak, not the program's. Qt's QT_NO_XDG_DESKTOP_PORTAL keeps it from asking; Qt 6.4 never asks.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 _e2e_nothing_left=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)/with-nothing-left
 _e2e_pids=()                # every process started, ended in the reverse order at exit
 declare -A _e2e_watched=()  # the processes the test stands on (name: pid), checked while it waits

@@ -29,6 +29,9 @@ allowed+="|^(/usr/share/fonts|/usr/local/share/fonts|/usr/share/fontconfig|/etc/
 allowed+="|^$home/(\.fonts|\.fonts\.conf|\.fontconfig|\.cache/fontconfig|\.config/fontconfig|\.local/share/fonts)(/|\$)"
 allowed+="|^(/usr/share/locale|/usr/share/X11/locale|/usr/share/i18n|/usr/share/zoneinfo)(/|\$)|^/etc/localtime\$"
 allowed+="|^(/usr/share/icons|/usr/share/pixmaps|$home/\.icons|$home/\.local/share/icons)(/|\$)" # icons, cursors
+# The cursor theme's last folder in libxcb-cursor's search path, which Qt 6.8 (Debian 13) loads
+# cursors with; Debian 12's Qt 6.4 does without it.
+allowed+="|^/usr/X11R6/lib/X11/icons/"
 # The X display's resources, keyboard data and compose sequences.
 allowed+="|^/usr/share/X11/|^$home/(\.Xdefaults|\.Xdefaults-[^/]*|\.Xauthority|\.XCompose|\.config/XCompose)\$"
 # Qt's own texts in Russian.
@@ -51,14 +54,16 @@ expect_eq "files and folders made, removed or changed" "$changes" ""
 
 # Its own name anywhere but in the program's own path (and the folders above it, which finding
 # that path reads: a checkout may be named kvarbit), the X resources named after the machine,
-# which may be named so too, and the test's work folder.
+# which may be named so too, and the test's work folder. Fontconfig 2.15 (Debian 13) asks for
+# the working directory as it reads its configuration, 2.14 (Debian 12) does not: that is the
+# test's, which may be in a checkout named kvarbit.
 above=() folder=$(dirname "$program")
 while [ "$folder" != / ]; do
     above+=(-e "s|\"$folder\"|\"<bin>\"|g")
     folder=$(dirname "$folder")
 done
 own=$(sed -e "s|$E2E_WORK/|<work>/|g" -e "s|\"$(dirname "$program")/|\"<bin>/|g" "${above[@]}" \
-    -e "s|/\.Xdefaults-$(uname -n)\"|/.Xdefaults-<host>\"|g" "$trace" \
+    -e "s|/\.Xdefaults-$(uname -n)\"|/.Xdefaults-<host>\"|g" -e "s| getcwd(\"$PWD\"| getcwd(\"<cwd>\"|" "$trace" \
     | grep -iE '"[^"]*(kvarbit|Кварбит)[^"]*"' | grep -vE '"<bin>/(kvarbit|[a-z]+)"' || true)
 expect_eq "configuration of its own looked for" "$own" ""
 

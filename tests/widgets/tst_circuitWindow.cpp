@@ -7,6 +7,7 @@
 #include "logic/gates.h"
 #include "pictures/circuitPictures.h"
 #include "pictures/render.h"
+#include "widgets/accessible.h"
 #include "widgets/circuitWindow.h"
 
 using namespace widgets;
@@ -337,6 +338,17 @@ private slots:
         TtestForm window;
         QWidget* control = name.isEmpty() ? &window : window.findChild<QWidget*>(name);
         QCOMPARE(QAccessible::queryAccessibleInterface(control)->role(), role);
+    }
+
+    // A window made a dialog after Qt made its interface (as Qt 6.8's setWindowTitle does in the
+    // frame's constructor) is announced as a dialog.
+    void roleGivenAfterTheInterfaceWasMade()
+    {
+        TtestForm window;
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+        setAccessibleRole(&window, QAccessible::Dialog);
+        QCOMPARE(frame->role(), QAccessible::Dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Dialog);
     }
 
     void pushButtonHandlers()
