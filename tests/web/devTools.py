@@ -157,6 +157,9 @@ class Page:
         """Takes in the events sent so far, waiting up to `timeout` seconds for the first."""
         self.browser.drain(timeout)
 
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
     def evaluate(self, expression, await_promise=False):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=await_promise)
         return result["result"].get("value")
@@ -180,9 +183,10 @@ class Page:
 
 
 class Chromium:
-    """Debian's headless Chromium with a fresh profile and a screen of the given size."""
+    """Debian's headless Chromium with a fresh profile and a screen of the given size; flags
+    beyond CHROMIUM_FLAGS may be given."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, flags=()):
         self.profile = tempfile.TemporaryDirectory(prefix="kvarbit-chromium-")
         self.log = open(os.path.join(self.profile.name, "chromium.log"), "wb")
         # The browser's ends of the two pipes go to its descriptors 3 and 4; they are first
@@ -193,7 +197,7 @@ class Chromium:
             return moved
         commands_in, self._commands = map(above_nine, os.pipe())
         self._replies, replies_out = map(above_nine, os.pipe())
-        args = [CHROMIUM, *CHROMIUM_FLAGS, "--user-data-dir=" + self.profile.name, "--remote-debugging-pipe",
+        args = [CHROMIUM, *CHROMIUM_FLAGS, *flags, "--user-data-dir=" + self.profile.name, "--remote-debugging-pipe",
                 "--window-size=%d,%d" % (width, height), "--force-device-scale-factor=1", "about:blank"]
         self.pid = os.posix_spawn(CHROMIUM, args, os.environ, setsid=True, file_actions=[
             (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),

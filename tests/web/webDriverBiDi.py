@@ -179,16 +179,16 @@ def plain(value):
 
 class Firefox:
     """Debian's Firefox ESR with a fresh profile, on the X server of $DISPLAY, its page the
-    whole screen."""
+    whole screen; or headless, with no screen and, without a GPU, no WebGL."""
 
-    def __init__(self):
+    def __init__(self, headless=False):
         self.profile = tempfile.TemporaryDirectory(prefix="kvarbit-firefox-")
         with open(os.path.join(self.profile.name, "user.js"), "w") as f:
             for name, value in PREFERENCES.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         self.log = open(os.path.join(self.profile.name, "firefox.log"), "wb")
         args = [FIREFOX, "--no-remote", "--profile", self.profile.name, "--remote-debugging-port=0",
-                "--kiosk", "about:blank"]
+                "--headless" if headless else "--kiosk", "about:blank"]
         env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
         self.pid = os.posix_spawn(FIREFOX, args, env, setsid=True, file_actions=[
             (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
