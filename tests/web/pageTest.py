@@ -134,6 +134,30 @@ def about_window(results, page, facts, references, work):
                 about, work)
 
 
+def copy_check(results, browser, page, facts, origin):
+    """A value box's text copied with Ctrl+C reaches the browser's clipboard: a double click
+    selects it in the first circuit window, open again after its click."""
+    name = facts.circuit_windows()[0][0]
+    _, shows = facts.click_plan(name)
+    box, value = next(iter(shows.items()))
+    open_window(page, facts, name)
+    wx, wy = window_place(facts.windows[name][2])
+    x, y = facts.control_point(name, box)
+    for kind, count in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 1), ("mousePressed", 2),
+                        ("mouseReleased", 2)):
+        page.call("Input.dispatchMouseEvent", type=kind, x=wx + x, y=wy + y, button="left",
+                  buttons=int(kind == "mousePressed"), clickCount=count)
+    # As a user allows it when the browser asks, which the headless one cannot.
+    browser.call("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"],
+                 origin=origin)
+    for kind in ("rawKeyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=kind, key="c", code="KeyC", windowsVirtualKeyCode=67, modifiers=2)
+    copied = poll(lambda: page.evaluate("navigator.clipboard.readText().catch((e) => 'failed: ' + e)",
+                                        await_promise=True) == value, 3)
+    results.check("%s %s copies to the clipboard" % (name, box), copied)
+    close_window(page, facts, name)
+
+
 def windows_test(results, facts, page_dir, references, work, screenshots):
     """The page's windows as the desktop's, clicked, closed and opened again; the tab's memory
     at the end, or None if the launcher never came."""
@@ -159,6 +183,7 @@ def windows_test(results, facts, page_dir, references, work, screenshots):
                                         LAUNCHER_FRAME[1] * 2 + FRAME_TOP + FRAME_LEFT + height))
 
         circuit_windows(results, page, facts, references, work, screenshots)
+        copy_check(results, browser, page, facts, server.origin)
         about_window(results, page, facts, references, work)
 
         errors = console_messages(page, ("error", "assert"))

@@ -12,11 +12,11 @@ import json
 import os
 import re
 import select
-import signal
 import socket
 import struct
-import tempfile
 import time
+
+from devTools import Program
 
 FIREFOX = "/usr/lib/firefox-esr/firefox-esr"
 # How long the browser may take to answer one command, and to start.
@@ -182,17 +182,14 @@ class Firefox:
     whole screen; or headless, with no screen and, without a GPU, no WebGL."""
 
     def __init__(self, headless=False):
-        self.profile = tempfile.TemporaryDirectory(prefix="kvarbit-firefox-")
-        with open(os.path.join(self.profile.name, "user.js"), "w") as f:
+        self.program = Program("kvarbit-firefox-")
+        profile = self.program.folder.name
+        with open(os.path.join(profile, "user.js"), "w") as f:
             for name, value in PREFERENCES.items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
-        self.log = open(os.path.join(self.profile.name, "firefox.log"), "wb")
-        args = [FIREFOX, "--no-remote", "--profile", self.profile.name, "--remote-debugging-port=0",
-                "--headless" if headless else "--kiosk", "about:blank"]
-        env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
-        self.pid = os.posix_spawn(FIREFOX, args, env, setsid=True, file_actions=[
-            (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
-            (os.POSIX_SPAWN_DUP2, self.log.fileno(), 1), (os.POSIX_SPAWN_DUP2, self.log.fileno(), 2)])
+        self.program.spawn(FIREFOX, [FIREFOX, "--no-remote", "--profile", profile, "--remote-debugging-port=0",
+                                     "--headless" if headless else "--kiosk", "about:blank"],
+                           dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"))
         self.socket = None
         self.events = {}  # events by browsing context; the others under None
         self.next_id = 0
@@ -206,19 +203,12 @@ class Firefox:
     def _port(self):
         """The port Firefox says it listens on, once it does."""
         deadline = time.monotonic() + START_SECONDS
-        while time.monotonic() < deadline:
-            found = re.search(rb"WebDriver BiDi listening on ws://[^:]+:(\d+)", open(self.log.name, "rb").read())
+        while time.monotonic() < deadline and not self.program.ended():
+            found = re.search(r"WebDriver BiDi listening on ws://[^:]+:(\d+)", self.program.output())
             if found:
                 return int(found.group(1))
-            if os.waitpid(self.pid, os.WNOHANG) != (0, 0):
-                self.pid = None
-                break
             time.sleep(0.05)
-        raise ConnectionError("Firefox did not open WebDriver BiDi; its output ends:\n" + self._log_tail())
-
-    def _log_tail(self):
-        with open(self.log.name, "rb") as f:
-            return f.read().decode(errors="replace")[-2000:]
+        raise ConnectionError("Firefox did not open WebDriver BiDi; its output ends:\n" + self.program.output()[-2000:])
 
     def _dispatch(self, message):
         if message.get("type") == "event":
@@ -268,24 +258,4 @@ class Firefox:
                 pass
             self.socket.close()
             self.socket = None
-        if self.pid:
-            try:
-                os.killpg(self.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            deadline = time.monotonic() + 10
-            while os.waitpid(self.pid, os.WNOHANG) == (0, 0):
-                if time.monotonic() > deadline:
-                    os.killpg(self.pid, signal.SIGKILL)
-                    os.waitpid(self.pid, 0)
-                    break
-                time.sleep(0.05)
-            try:
-                os.killpg(self.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            self.pid = None
-        if self.log:
-            self.log.close()
-            self.log = None
-            self.profile.cleanup()
+        self.program.stop()

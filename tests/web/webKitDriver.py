@@ -10,13 +10,13 @@ group of its own, the browser inside it; close() ends the session and then the g
 import base64
 import json
 import os
-import signal
 import socket
 import subprocess
-import tempfile
 import time
 import urllib.error
 import urllib.request
+
+from devTools import Program
 
 DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -41,16 +41,28 @@ def free_port():
         return s.getsockname()[1]
 
 
+def listens(pid, port):
+    """Whether the process holds the socket listening on the port of 127.0.0.1: the port was
+    free when chosen, and another program may have taken it since."""
+    inodes = set()
+    with open("/proc/net/tcp") as table:
+        for line in list(table)[1:]:
+            fields = line.split()
+            if fields[1] == "0100007F:%04X" % port and fields[3] == "0A":
+                inodes.add("socket:[%s]" % fields[9])
+    try:
+        return any(os.readlink("/proc/%d/fd/%s" % (pid, fd)) in inodes for fd in os.listdir("/proc/%d/fd" % pid))
+    except OSError:
+        return False
+
+
 class WebKit:
     """A MiniBrowser session of WebKitWebDriver; the session's one window is the tab."""
 
     def __init__(self):
-        self.folder = tempfile.TemporaryDirectory(prefix="kvarbit-webkit-")
-        self.log = open(os.path.join(self.folder.name, "webkit.log"), "wb")
+        self.program = Program("kvarbit-webkit-")
         self.port = free_port()
-        self.pid = os.posix_spawn(DRIVER, [DRIVER, "--port=%d" % self.port], os.environ, setsid=True, file_actions=[
-            (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
-            (os.POSIX_SPAWN_DUP2, self.log.fileno(), 1), (os.POSIX_SPAWN_DUP2, self.log.fileno(), 2)])
+        self.program.spawn(DRIVER, [DRIVER, "--port=%d" % self.port])
         self.session = None
         try:
             self._wait_ready()
@@ -64,21 +76,14 @@ class WebKit:
     def _wait_ready(self):
         deadline = time.monotonic() + START_SECONDS
         while True:
-            try:
-                if self._request("GET", "/status", timeout=5).get("ready"):
+            if listens(self.program.pid, self.port):
+                if self._request("GET", "/status", timeout=ANSWER_SECONDS).get("ready"):
                     return
-            except (OSError, RuntimeError):
-                pass
-            if os.waitpid(self.pid, os.WNOHANG) != (0, 0):
-                self.pid = None
-                raise ConnectionError("WebKitWebDriver ended; its output ends:\n" + self._log_text()[-2000:])
+            if self.program.ended():
+                raise ConnectionError("WebKitWebDriver ended; its output ends:\n" + self.program.output()[-2000:])
             if time.monotonic() > deadline:
                 raise TimeoutError("WebKitWebDriver did not answer in %d s" % START_SECONDS)
             time.sleep(0.05)
-
-    def _log_text(self):
-        with open(self.log.name, "rb") as f:
-            return f.read().decode(errors="replace")
 
     def _request(self, method, path, body=None, timeout=ANSWER_SECONDS):
         data = None if body is None else json.dumps(body).encode()
@@ -136,24 +141,4 @@ class WebKit:
             except (OSError, RuntimeError):
                 pass
             self.session = None
-        if self.pid:
-            try:
-                os.killpg(self.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            deadline = time.monotonic() + 10
-            while os.waitpid(self.pid, os.WNOHANG) == (0, 0):
-                if time.monotonic() > deadline:
-                    os.killpg(self.pid, signal.SIGKILL)
-                    os.waitpid(self.pid, 0)
-                    break
-                time.sleep(0.05)
-            try:
-                os.killpg(self.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            self.pid = None
-        if self.log:
-            self.log.close()
-            self.log = None
-            self.folder.cleanup()
+        self.program.stop()
