@@ -5,7 +5,8 @@ With --remote-debugging-pipe the browser reads the protocol's JSON messages, eac
 NUL byte, on its file descriptor 3 and writes its own on 4: no port, no WebSocket. The browser
 is started itself, not through Debian's wrapper script, in a session and process group of its
 own. It ends when the pipe closes, which happens however this process ends (a failure, an
-exception, Ctrl+C, even SIGKILL); close() ends what is left of its group besides."""
+exception, Ctrl+C, even SIGKILL); close() ends what is left of its group besides. The other
+engines' clients start and end their browsers as Program does."""
 
 import base64
 import email.utils
