@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include "app/webTouch.h"
+
 void setUpHost()
 {
     // The page carries the faces the windows draw with, Debian's own DejaVu files, and uses
@@ -19,6 +21,7 @@ void setUpHost()
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("DejaVu Sans"));
+    handFingersToQt();
 }
 
 bool launcherEndsProgram() { return false; }

@@ -1,0 +1,305 @@
+#include "app/webTouch.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "widgets/windowFrame.h"
+
+namespace {
+
+// A pinch takes a window up to twice its size: a toggle input is then well over the 24 CSS
+// pixels a finger needs, and the largest window, drawn at a device pixel ratio of 3, still
+// within what a browser's WebGL takes as one texture.
+constexpr qreal largestPinchZoom = 2;
+
+WindowFrame* windowAt(QPointF point)
+{
+    return dynamic_cast<WindowFrame*>(QApplication::topLevelAt(point.toPoint()));
+}
+
+QRect pageOf(const QWidget& window) { return window.screen()->availableGeometry(); }
+
+QSize frameSize(const QWidget& window)
+{
+    return window.size() + window.frameGeometry().size() - window.geometry().size();
+}
+
+bool liesWithinPage(const QWidget& window)
+{
+    return pageOf(window).contains(QRect(window.pos(), frameSize(window)));
+}
+
+// One edge of a window moved by a finger: a window that fits across the page stays within it;
+// one larger than the page may bring either of its sides in, uncovering up to half the page
+// (the launcher beneath, say), never so far that it could be lost.
+int edgeWithin(int edge, int length, int pageStart, int pageLength)
+{
+    if (length <= pageLength)
+        return std::clamp(edge, pageStart, pageStart + pageLength - length);
+    return std::clamp(edge, pageStart + pageLength / 2 - length, pageStart + pageLength / 2);
+}
+
+void moveFrameTo(QWidget& window, QPoint frameTopLeft)
+{
+    const QRect page = pageOf(window);
+    const QSize size = frameSize(window);
+    window.move(edgeWithin(frameTopLeft.x(), size.width(), page.left(), page.width()),
+                edgeWithin(frameTopLeft.y(), size.height(), page.top(), page.height()));
+}
+
+void bringToFront(QWidget& window)
+{
+    window.raise();
+    window.activateWindow();
+}
+
+// One finger dragging a window that does not fit: where the frame's corner is from the finger.
+struct Drag {
+    QPointer<WindowFrame> window;
+    QPoint fromFinger;
+};
+std::optional<Drag> drag;
+
+// Two fingers on a window: its zoom and their distance when they landed, and the point of its
+// layout that lay between them, which stays between them.
+struct Pinch {
+    QPointer<WindowFrame> window;
+    qreal zoom;
+    qreal distance;
+    QPointF layoutPoint;
+};
+std::optional<Pinch> pinch;
+
+// The windows a pinch left larger than they fit, at that zoom: a turn of the page leaves them so.
+std::map<const WindowFrame*, qreal> enlarged;
+
+bool fingerDrags(double x, double y)
+{
+    const QPoint at(qRound(x), qRound(y));
+    WindowFrame* window = windowAt(at);
+    if (!window || liesWithinPage(*window) || !window->geometry().contains(at)
+        || qobject_cast<QAbstractButton*>(window->childAt(window->mapFromGlobal(at))))
+        return false;
+    bringToFront(*window);
+    drag = Drag{window, window->pos() - at};
+    return true;
+}
+
+void fingerDragMoves(double x, double y)
+{
+    if (drag && drag->window)
+        moveFrameTo(*drag->window, drag->fromFinger + QPoint(qRound(x), qRound(y)));
+}
+
+void fingerDragEnds() { drag.reset(); }
+
+// A finger that went down as the mouse and became part of a pinch: the press is taken back by a
+// release far off every control, so that what it pressed comes up and nothing is clicked.
+void pressTakenBack(double x, double y)
+{
+    QWidget* window = QApplication::topLevelAt(QPoint(qRound(x), qRound(y)));
+    if (!window || !window->windowHandle())
+        return;
+    const QPointF away(-1, -1);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle(), away, window->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+}
+
+bool pinchStarts(double x1, double y1, double x2, double y2)
+{
+    const QPointF first(x1, y1), second(x2, y2);
+    WindowFrame* window = windowAt(first);
+    if (!window)
+        return false;
+    bringToFront(*window);
+    const QPointF middle = (first + second) / 2;
+    pinch = Pinch{window, window->zoom(), std::max(std::hypot(x2 - x1, y2 - y1), 1.0),
+                  (middle - window->geometry().topLeft()) / window->zoom()};
+    return true;
+}
+
+void pinchMoves(double x1, double y1, double x2, double y2)
+{
+    if (!pinch || !pinch->window)
+        return;
+    WindowFrame& window = *pinch->window;
+    // Whole percents: nothing is laid out again for a change too small to see.
+    const qreal asked = std::round(pinch->zoom * std::hypot(x2 - x1, y2 - y1) / pinch->distance * 100) / 100;
+    window.setZoom(std::clamp(asked, std::min(window.fittingZoom(), pinch->zoom), largestPinchZoom));
+    const QPointF middle = (QPointF(x1, y1) + QPointF(x2, y2)) / 2;
+    const QPoint client = (middle - pinch->layoutPoint * window.zoom()).toPoint();
+    moveFrameTo(window, client - (window.geometry().topLeft() - window.pos()));
+}
+
+void pinchEnds()
+{
+    if (pinch && pinch->window) {
+        WindowFrame* window = pinch->window;
+        if (window->zoom() > window->fittingZoom())
+            enlarged[window] = window->zoom();
+        else
+            enlarged.erase(window);
+    }
+    pinch.reset();
+}
+
+void refitWhatNoLongerFits()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<WindowFrame*>(widget);
+        if (!window || !window->isVisible() || liesWithinPage(*window))
+            continue;
+        const auto pinched = enlarged.find(window);
+        if (pinched == enlarged.end() || pinched->second != window->zoom())
+            window->placeOnScreens();
+    }
+}
+
+// Qt's own listeners sit on its screen's element; these, on the page's window in the capture
+// phase, come first. A finger's or pen's pointer events go on to Qt as the mouse's (pointer type
+// "mouse", the same pointer), or to the drag and the pinch above; Qt's touch events are stopped,
+// or Qt would take the same finger a second time. Moves of a drag or a pinch are handed on once
+// a frame, the last of them.
+EM_JS(void, listenToFingers, (), {
+    const screen = Module.qtContainerElements[0];
+    screen.style.touchAction = 'none';
+    const ours = (event) => screen.contains(event.target);
+    const fingers = new Map(); // pointerId: {x, y, downX, downY, role: mouse, drag, pinch or none}
+    let pinching = null;       // the pointerIds of the pinch's two fingers
+    let frame = 0, due = null;
+    const later = (call) => {
+        due = call;
+        if (!frame)
+            frame = requestAnimationFrame(() => { frame = 0; const call = due; due = null; if (call) call(); });
+    };
+    const now = () => {
+        if (frame)
+            cancelAnimationFrame(frame);
+        frame = 0;
+        const call = due;
+        due = null;
+        if (call)
+            call();
+    };
+    const asMouse = (target, type, from, x, y, button, buttons) => target.dispatchEvent(new PointerEvent(type, {
+        bubbles: type !== 'pointerenter' && type !== 'pointerleave', cancelable: true, composed: true,
+        clientX: x, clientY: y, screenX: from.screenX, screenY: from.screenY, button: button, buttons: buttons,
+        pointerId: from.pointerId, isPrimary: true, pointerType: 'mouse', pressure: from.pressure,
+        ctrlKey: from.ctrlKey, shiftKey: from.shiftKey, altKey: from.altKey, metaKey: from.metaKey}));
+    const pinchMoves = () => {
+        const [a, b] = pinching.map((id) => fingers.get(id));
+        later(() => Module.kvarbitPinchMoves(a.x, a.y, b.x, b.y));
+    };
+    // What a finger was doing ends with nothing done.
+    const letGo = (finger, event) => {
+        if (finger.role === 'mouse') {
+            Module.kvarbitPressTakenBack(finger.downX, finger.downY);
+            asMouse(screen, 'pointerup', event, -1e5, -1e5, 0, 0);
+        } else if (finger.role === 'drag') {
+            now();
+            Module.kvarbitFingerDragEnds();
+        } else if (finger.role === 'pinch') {
+            now();
+            Module.kvarbitPinchEnds();
+            pinching.forEach((id) => { if (fingers.has(id)) fingers.get(id).role = 'none'; });
+            pinching = null;
+        }
+        finger.role = 'none';
+    };
+    const onPointer = (event) => {
+        if (!event.isTrusted || (event.pointerType !== 'touch' && event.pointerType !== 'pen') || !ours(event))
+            return;
+        event.stopImmediatePropagation();
+        event.preventDefault();
+        const x = event.clientX, y = event.clientY;
+        const finger = fingers.get(event.pointerId);
+        if (event.type === 'pointerdown') {
+            const landed = {x: x, y: y, downX: x, downY: y, role: 'none'};
+            if (fingers.size === 0) {
+                landed.role = Module.kvarbitFingerDrags(x, y) ? 'drag' : 'mouse';
+            } else if (fingers.size === 1 && !pinching) {
+                const [otherId, other] = fingers.entries().next().value;
+                if (other.role !== 'none') {
+                    letGo(other, {pointerId: otherId, screenX: 0, screenY: 0, pressure: 0});
+                    if (Module.kvarbitPinchStarts(other.x, other.y, x, y)) {
+                        pinching = [otherId, event.pointerId];
+                        other.role = landed.role = 'pinch';
+                    }
+                }
+            }
+            fingers.set(event.pointerId, landed);
+            if (landed.role === 'mouse')
+                asMouse(event.target, event.type, event, x, y, event.button, event.buttons);
+        } else if (event.type === 'pointermove') {
+            if (!finger) { // a pen above the screen, as the mouse moves unpressed
+                asMouse(event.target, event.type, event, x, y, event.button, event.buttons);
+                return;
+            }
+            finger.x = x;
+            finger.y = y;
+            if (finger.role === 'mouse')
+                asMouse(event.target, event.type, event, x, y, event.button, event.buttons);
+            else if (finger.role === 'drag')
+                later(() => Module.kvarbitFingerDragMoves(x, y));
+            else if (finger.role === 'pinch')
+                pinchMoves();
+        } else if (event.type === 'pointerup' || event.type === 'pointercancel') {
+            if (!finger)
+                return;
+            if (finger.role === 'mouse' && event.type === 'pointerup')
+                asMouse(event.target, 'pointerup', event, x, y, event.button, event.buttons);
+            else
+                letGo(finger, event);
+            fingers.delete(event.pointerId);
+        } else if (event.target === screen) { // pointerenter, pointerleave
+            asMouse(screen, event.type, event, x, y, event.button, event.buttons);
+        }
+    };
+    for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'pointerenter', 'pointerleave'])
+        window.addEventListener(type, onPointer, {capture: true, passive: false});
+    const stop = (event) => {
+        if (ours(event)) {
+            event.stopImmediatePropagation();
+            event.preventDefault();
+        }
+    };
+    for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+        window.addEventListener(type, stop, {capture: true, passive: false});
+});
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(kvarbitFingers)
+{
+    emscripten::function("kvarbitFingerDrags", &fingerDrags);
+    emscripten::function("kvarbitFingerDragMoves", &fingerDragMoves);
+    emscripten::function("kvarbitFingerDragEnds", &fingerDragEnds);
+    emscripten::function("kvarbitPressTakenBack", &pressTakenBack);
+    emscripten::function("kvarbitPinchStarts", &pinchStarts);
+    emscripten::function("kvarbitPinchMoves", &pinchMoves);
+    emscripten::function("kvarbitPinchEnds", &pinchEnds);
+}
+
+void handFingersToQt()
+{
+    listenToFingers();
+    const auto watch = [](QScreen* screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, qApp, refitWhatNoLongerFits);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, watch);
+}
