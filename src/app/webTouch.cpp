@@ -41,14 +41,14 @@ bool liesWithinPage(const QWidget& window)
     return pageOf(window).contains(QRect(window.pos(), frameSize(window)));
 }
 
-// One edge of a window moved by a finger: a window that fits across the page stays within it;
-// one larger than the page may bring either of its sides in, uncovering up to half the page
-// (the launcher beneath, say), never so far that it could be lost.
+// One edge of a window moved by a finger: at least half the page's length of it, or all of a
+// smaller window, stays within the page. So it never gets lost, and a window larger than half
+// the page can be moved aside to uncover what lies beneath (the launcher, say) or, larger than
+// the page, to bring any part of it into view.
 int edgeWithin(int edge, int length, int pageStart, int pageLength)
 {
-    if (length <= pageLength)
-        return std::clamp(edge, pageStart, pageStart + pageLength - length);
-    return std::clamp(edge, pageStart + pageLength / 2 - length, pageStart + pageLength / 2);
+    const int kept = std::min(length, pageLength / 2);
+    return std::clamp(edge, pageStart + kept - length, pageStart + pageLength - kept);
 }
 
 void moveFrameTo(QWidget& window, QPoint frameTopLeft)

@@ -1,0 +1,389 @@
+"""Kvarbit's page by finger: one table of touch devices by actions, in Chromium, driven by raw
+touch events (Input.dispatchTouchEvent over the DevTools pipe) and, for the pen, by the pen's own
+pointer events; what the boxes then show is checked against the logic core (kvarbit-clicks).
+
+Each device is a fresh browser that tells the page it has a touch screen, at the device's size in
+CSS pixels and its device pixel ratio; on it, in order, as a pupil would: the gates window opened
+from the launcher, flipped by taps, moved by its title bar, the launcher raised by its visible part
+and reached again, the trigger held and slid off, closed by its close button, the gates window
+pinched until its toggle inputs are a finger's size and tapped there, and the device turned.
+
+usage: touchTest.py PAGE FACTS [SCREENSHOTS]
+  PAGE         the folder of Kvarbit's page
+  FACTS        a folder of what the desktop build's tools print (pageFacts.Facts)
+  SCREENSHOTS  where to write the phone before and after a pinch and the tablet with the gates
+               window open and the launcher raised
+"""
+
+import os
+import signal
+import sys
+
+from devTools import Chromium, StaticServer, png_pixels
+from pageFacts import CLOSE_FROM_RIGHT, CLOSE_FROM_TOP, COLOUR, SILVER, Facts, Results, launcher_drawn, open_page, \
+    pixel, poll
+from screensTest import ACTIVE_TITLE, front_frame
+
+# name, CSS width and height, device pixel ratio, whether its browser is a mobile one
+DEVICES = [
+    ("panel", 1920, 1080, 1, False),
+    ("tablet", 1280, 800, 2, True),
+    ("phone", 390, 844, 3, True),
+    ("phone turned", 844, 390, 3, True),
+]
+# The smallest target a finger needs, in CSS pixels (WCAG 2.2's minimum target size).
+FINGER_TARGET = 24
+GATES = "gates"
+TRIGGER = "trigger"
+
+
+class Fingers:
+    """Touches of the device's screen, as Chromium's touch emulation takes them: each call says
+    which fingers touch it where now; the browser tells the page what changed."""
+
+    def __init__(self, page):
+        self.page = page
+
+    def touch(self, kind, *points):
+        self.page.call("Input.dispatchTouchEvent", type=kind, touchPoints=[
+            {"x": x, "y": y, "id": finger, "radiusX": 5, "radiusY": 5, "force": 1}
+            for finger, (x, y) in enumerate(points)])
+
+    def down(self, *points):
+        self.touch("touchStart", *points)
+
+    def move(self, *points):
+        self.touch("touchMove", *points)
+
+    def up(self):
+        self.touch("touchEnd")
+
+    def tap(self, point, slide=(0, 0)):
+        self.down(point)
+        if slide != (0, 0):
+            self.move((point[0] + slide[0], point[1] + slide[1]))
+        self.up()
+
+    def drag(self, start, by, steps=10):
+        self.down(start)
+        for step in range(1, steps + 1):
+            self.move((start[0] + by[0] * step / steps, start[1] + by[1] * step / steps))
+        self.up()
+
+    def pinch(self, centre, gap, to_gap, steps=12):
+        """Two fingers across a point, the first landing before the second, drawn apart or together."""
+        def across(g):
+            return (centre[0] - g / 2, centre[1]), (centre[0] + g / 2, centre[1])
+        self.down(across(gap)[0])
+        self.down(*across(gap))
+        for step in range(1, steps + 1):
+            self.move(*across(gap + (to_gap - gap) * step / steps))
+        self.up()
+
+
+def pen_tap(page, point):
+    for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 0)):
+        page.call("Input.dispatchMouseEvent", type=kind, x=point[0], y=point[1], button="left", buttons=buttons,
+                  clickCount=1, pointerType="pen")
+
+
+def strip(page, point, width=40):
+    """A row of pixels across a point, in device pixels."""
+    return png_pixels(page.screenshot(point[0] - width / 2, point[1], width, 1))[2][0]
+
+
+def middle_of(facts, window, control):
+    left, top, width, height = facts.controls[window, control]
+    return left + width / 2, top + height / 2
+
+
+class Device:
+    """One device's tab and what the actions found so far: the launcher's and the open windows' frames."""
+
+    def __init__(self, facts, page, name, viewport, factor):
+        self.facts, self.page, self.name, self.viewport, self.factor = facts, page, name, viewport, factor
+        self.fingers = Fingers(page)
+        self.launcher = self.gates = self.trigger = None
+
+    def layout(self, window):
+        return self.facts.windows[window][2]
+
+    def front(self, window, before=None):
+        return front_frame(self.page, self.viewport, self.factor, self.layout(window)[0], before=before)
+
+    def at(self, frame, window, control):
+        return frame.at(*middle_of(self.facts, window, control))
+
+    def boxes(self, frame, window, shows):
+        """Whether every box named shows its value, else what the first other one shows."""
+        for box, value in shows.items():
+            left, top, _, _ = self.facts.controls[window, box]
+            point = tuple(map(round, frame.at(left + 5, top + 5)))
+            if not poll(lambda: pixel(self.page, *point) == COLOUR[value], 3):
+                return "%s shows %s, not %s" % (box, pixel(self.page, *point), value)
+        return None
+
+    def launcher_button(self, window):
+        left, top, width, height = self.facts.windows[window][1]
+        return self.launcher.at(left + width / 2, top + height / 2)
+
+    def visible_launcher_point(self, cover):
+        """A point of the launcher's title bar outside a window's frame, or None."""
+        left, top, right, _ = self.launcher.frame(self.layout("launcher")[1])
+        c_left, c_top, c_right, c_bottom = cover.frame(self.layout(GATES)[1])
+        y = top + CLOSE_FROM_TOP
+        for x in range(left + 8, right - 8, 4):
+            if not (c_left <= x < c_right and c_top <= y < c_bottom):
+                return x, y
+        return None
+
+    def clear_point(self, gates):
+        """A point of the gates window's client area in the page and clear of the launcher's
+        frame: across its middle, halfway down what shows of it. No control lies there."""
+        _, _, _, launcher_bottom = self.launcher.frame(self.layout("launcher")[1])
+        _, _, _, bottom = gates.frame(self.layout(GATES)[1])
+        top = max(gates.client[1], launcher_bottom)
+        return gates.at(self.layout(GATES)[0] / 2, 0)[0], (top + min(bottom, self.viewport[1])) / 2
+
+    def whole(self, frame, window):
+        left, top, right, bottom = frame.frame(self.layout(window)[1])
+        return left >= 0 and top >= 0 and right <= self.viewport[0] and bottom <= self.viewport[1]
+
+
+def toggle_size(page, point, factor):
+    """The CSS size of the toggle input drawn around a point of its face: from there out to the
+    panel's silver on each side, along a column and along a row above its middle, where its wire
+    leaves it."""
+    def reach(row):
+        # Three silver pixels in a row end the face; a single one may be the caption's edge.
+        def out(indices):
+            for i in indices:
+                if all(row[j] == SILVER for j in range(i, i + 3) if 0 <= j < len(row)):
+                    return i
+            return None
+        middle = len(row) // 2
+        right, left = out(range(middle, len(row))), out(range(middle, -1, -1))
+        return None if right is None or left is None else (right - left - 1) / factor
+    span = 120
+    _, _, (row,) = png_pixels(page.screenshot(point[0] - span / 2, point[1] - 8, span, 1 / factor))
+    _, _, column = png_pixels(page.screenshot(point[0] - 4, point[1] - span / 2, 1 / factor, span))
+    return reach(row), reach([pixels[0] for pixels in column])
+
+
+def actions(device, screenshots):
+    """The actions in order, each a name and what it does: None where it passes, else what happened."""
+    facts, page, fingers = device.facts, device.page, device.fingers
+    control, shows = facts.click_plan(GATES)
+    untouched = {box: ("0" if value == "1" else "1") for box, value in shows.items()}
+
+    def open_gates():
+        fingers.tap(device.launcher_button(GATES))
+        device.gates = device.front(GATES, before=device.launcher.client)
+        return None if device.gates else "no window came to the front"
+
+    def flip():
+        fingers.tap(device.at(device.gates, GATES, control))
+        return device.boxes(device.gates, GATES, shows)
+
+    def flip_moving():
+        fingers.tap(device.at(device.gates, GATES, control), slide=(3, 0))
+        return device.boxes(device.gates, GATES, untouched)
+
+    def double_tap():
+        point = device.at(device.gates, GATES, control)
+        fingers.tap(point)
+        fingers.tap(point)
+        return device.boxes(device.gates, GATES, untouched)
+
+    def pen():
+        pen_tap(page, device.at(device.gates, GATES, control))
+        return device.boxes(device.gates, GATES, shows)
+
+    def move_by_title():
+        before = device.gates
+        _, top, _, _ = before.frame(device.layout(GATES)[1])
+        fingers.drag((before.client[0] + 40, top + CLOSE_FROM_TOP), (0, 100))
+        device.gates = device.front(GATES, before=before.client)
+        if not device.gates:
+            return "the window stayed at %s" % (before.client,)
+        moved = (device.gates.client[0] - before.client[0], device.gates.client[1] - before.client[1])
+        return None if moved == (0, 100) else "it moved by %s" % (moved,)
+
+    def raise_launcher():
+        point = device.visible_launcher_point(device.gates)
+        if point is None:
+            return "the window covers the launcher's title bar"
+        fingers.tap(point)
+        front = device.front("launcher")
+        return None if front and front.client == device.launcher.client else "the launcher stayed behind"
+
+    def raise_window():
+        fingers.tap(device.clear_point(device.gates))
+        front = device.front(GATES)
+        return None if front and front.client == device.gates.client else "the gates window stayed behind"
+
+    def launcher_again():
+        if screenshots and device.name == "tablet":
+            fingers.tap(device.visible_launcher_point(device.gates))
+            poll(lambda: device.front("launcher"), 5)
+            write_screenshot(page, device, screenshots, "tablet-gates-and-launcher.png")
+        problem = raise_launcher()
+        if problem:
+            return problem
+        fingers.tap(device.launcher_button(TRIGGER))
+        device.trigger = device.front(TRIGGER, before=device.launcher.client)
+        return None if device.trigger else "«Триггер» opened nothing"
+
+    def hold_set():
+        button = device.at(device.trigger, TRIGGER, "triggerButton1")
+        released = strip(page, button)
+        fingers.down(button)
+        held = poll(lambda: (lambda now: now if now != released else None)(strip(page, button)), 3)
+        still = device.boxes(device.trigger, TRIGGER, {"triggerEditQ": "0", "triggerEditQ_": "1"})
+        fingers.up()
+        problem = device.boxes(device.trigger, TRIGGER, facts.click_plan(TRIGGER)[1])
+        if not held:
+            return "the held button looked as before"
+        if still:
+            return "while held: " + still
+        if problem:
+            return "after it: " + problem
+        # Lifted, it shows its "0" again (and the focus the press gave it).
+        return None if poll(lambda: strip(page, button) != held, 3) else "the button still looks held"
+
+    def slide_off_reset():
+        button = device.at(device.trigger, TRIGGER, "triggerButton2")
+        fingers.drag(button, (0, -60 * device.trigger.zoom))
+        return device.boxes(device.trigger, TRIGGER, facts.click_plan(TRIGGER)[1])
+
+    def close():
+        point = device.at(device.trigger, TRIGGER, "triggerButton1")
+        shown = strip(page, point)
+        _, top, right, _ = device.trigger.frame(device.layout(TRIGGER)[1])
+        fingers.tap((right - CLOSE_FROM_RIGHT, top + CLOSE_FROM_TOP))
+        return None if poll(lambda: strip(page, point) != shown, 5) else "the window stayed"
+
+    def pinch():
+        # The gates window in front again at the zoom it fits, then pinched across its input
+        # until the inputs are a finger's size.
+        fingers.tap(device.clear_point(device.gates))
+        gates = device.front(GATES)
+        if not gates:
+            return "the gates window did not come to the front"
+        point = device.at(gates, GATES, control)
+        before = toggle_size(page, point, device.factor)
+        if screenshots and device.name == "phone":
+            write_screenshot(page, device, screenshots, "phone-before-pinch.png")
+        zoom = max(gates.zoom * 1.2, 1.1 * FINGER_TARGET / min(facts.controls[GATES, control][2:]))
+        fingers.pinch(point, 50, 50 * zoom / gates.zoom)
+        after = poll(lambda: (lambda size: size if None not in size and min(size) >= FINGER_TARGET else None)(
+            toggle_size(page, point, device.factor)), 5)
+        if screenshots and device.name == "phone":
+            write_screenshot(page, device, screenshots, "phone-after-pinch.png")
+        if not after:
+            return "the input is %s CSS px, was %s" % (toggle_size(page, point, device.factor), before)
+        face = strip(page, point)
+        fingers.tap(point)
+        if not poll(lambda: strip(page, point) != face, 3):
+            return "a tap on the %.0f x %.0f px input changed nothing" % after
+        # Drawn together again, the window is back at the zoom it fits, whole, and its boxes
+        # show what the logic core says of the input flipped.
+        fingers.pinch(point, 50 * zoom / gates.zoom, 20)
+        device.gates = poll(lambda: (lambda f: f if f and abs(f.zoom - gates.zoom) < 0.02 else None)(
+            device.front(GATES)), 5)
+        if not device.gates:
+            return "pinched together, it did not come back to its zoom %.2f" % gates.zoom
+        return device.boxes(device.gates, GATES, untouched)
+
+    def turn():
+        width, height = device.viewport
+        device.viewport = (height, width)
+        page.call("Emulation.setDeviceMetricsOverride", width=height, height=width, deviceScaleFactor=device.factor,
+                  mobile=True, screenOrientation={"type": "landscapePrimary" if height > width else "portraitPrimary",
+                                                  "angle": 90 if height > width else 0})
+        gates = poll(lambda: (lambda f: f if f and device.whole(f, GATES) else None)(device.front(GATES)), 10)
+        return None if gates else "the gates window no longer lies whole in the page"
+
+    return [
+        ("open a window from the launcher", open_gates),
+        ("flip an input", flip),
+        ("flip it by a tap that moves 3 px", flip_moving),
+        ("a double tap flips it twice", double_tap),
+        ("a pen flips it", pen),
+        ("move a window by its title bar", move_by_title),
+        ("raise the launcher by its visible part", raise_launcher),
+        ("raise a window by tapping it", raise_window),
+        ("the launcher reached again: «Триггер» opens", launcher_again),
+        ("hold Set: 1 while held, Set after", hold_set),
+        ("slide off Reset before lifting: nothing", slide_off_reset),
+        ("close a window by its close button", close),
+        ("pinch to %d px inputs, tap one" % FINGER_TARGET, pinch),
+        ("turn the device: what no longer fits, fits", turn),
+    ]
+
+
+def write_screenshot(page, device, folder, name):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(page.screenshot(0, 0, *device.viewport))
+
+
+def device_column(results, facts, server, device_row, screenshots):
+    name, width, height, factor, mobile = device_row
+    column = {}
+    browser = Chromium(width, height)
+    try:
+        page = open_page(browser)
+        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=factor,
+                  mobile=mobile)
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        device = Device(facts, page, name, (width, height), factor)
+        if launcher_drawn(page, server.origin + "/") is None:
+            return {"launcher": "the page did not start"}
+        device.launcher = device.front("launcher")
+        broken = None
+        for action, run in actions(device, screenshots):
+            # An action that failed leaves the next without what it needs: those say so.
+            try:
+                outcome = "after: " + broken if broken else run()
+            except (AttributeError, TypeError) as error:
+                outcome = "nothing to act on (%s)" % error
+            column[action] = outcome
+            results.check("%s: %s" % (name, action), outcome is None, outcome or "")
+            if outcome and action in ("open a window from the launcher", "the launcher reached again: «Триггер» opens"):
+                broken = action
+    finally:
+        browser.close()
+    return column
+
+
+def print_table(columns):
+    names = [row[0] for row in DEVICES]
+    actions_in_order = list(next(iter(columns.values())).keys())
+    print("\nTouch, Chromium (device x action):")
+    print("| action | " + " | ".join(names) + " |")
+    print("|---|" + "---|" * len(names))
+    for action in actions_in_order:
+        print("| %s | %s |" % (action, " | ".join("pass" if columns[n].get(action, "-") is None
+                                                   else columns[n].get(action, "-") for n in names)))
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    page_dir, facts_dir = sys.argv[1:3]
+    screenshots = sys.argv[3] if len(sys.argv) == 4 else None
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    facts, results = Facts(facts_dir), Results()
+    server = StaticServer(page_dir)
+    try:
+        columns = {row[0]: device_column(results, facts, server, row, screenshots) for row in DEVICES}
+    finally:
+        server.close()
+    print_table(columns)
+    print("%d passed, %d failed" % (results.passed, results.failed))
+    return 1 if results.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
