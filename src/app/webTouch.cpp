@@ -41,6 +41,12 @@ bool liesWithinPage(const QWidget& window)
     return pageOf(window).contains(QRect(window.pos(), frameSize(window)));
 }
 
+bool fitsPage(const QWidget& window)
+{
+    const QSize page = pageOf(window).size();
+    return frameSize(window).boundedTo(page) == frameSize(window);
+}
+
 // One edge of a window moved by a finger: at least half the page's length of it, or all of a
 // smaller window, stays within the page. So it never gets lost, and a window larger than half
 // the page can be moved aside to uncover what lies beneath (the launcher, say) or, larger than
@@ -57,6 +63,18 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft)
     const QSize size = frameSize(window);
     window.move(edgeWithin(frameTopLeft.x(), size.width(), page.left(), page.width()),
                 edgeWithin(frameTopLeft.y(), size.height(), page.top(), page.height()));
+}
+
+// Once the fingers lift, a window is whole within the page across and down wherever it fits.
+void settleWithinPage(QWidget& window)
+{
+    const QRect page = pageOf(window);
+    const QSize size = frameSize(window);
+    const auto within = [](int edge, int length, int start, int pageLength) {
+        return length <= pageLength ? std::clamp(edge, start, start + pageLength - length) : edge;
+    };
+    window.move(within(window.x(), size.width(), page.left(), page.width()),
+                within(window.y(), size.height(), page.top(), page.height()));
 }
 
 void bringToFront(QWidget& window)
@@ -89,7 +107,7 @@ bool fingerDrags(double x, double y)
 {
     const QPoint at(qRound(x), qRound(y));
     WindowFrame* window = windowAt(at);
-    if (!window || liesWithinPage(*window) || !window->geometry().contains(at)
+    if (!window || fitsPage(*window) || !window->geometry().contains(at)
         || qobject_cast<QAbstractButton*>(window->childAt(window->mapFromGlobal(at))))
         return false;
     bringToFront(*window);
@@ -103,7 +121,12 @@ void fingerDragMoves(double x, double y)
         moveFrameTo(*drag->window, drag->fromFinger + QPoint(qRound(x), qRound(y)));
 }
 
-void fingerDragEnds() { drag.reset(); }
+void fingerDragEnds()
+{
+    if (drag && drag->window)
+        settleWithinPage(*drag->window);
+    drag.reset();
+}
 
 // A finger that went down as the mouse and became part of a pinch: the press is taken back by a
 // release far off every control, so that what it pressed comes up and nothing is clicked.
@@ -152,6 +175,7 @@ void pinchEnds()
             enlarged[window] = window->zoom();
         else
             enlarged.erase(window);
+        settleWithinPage(*window);
     }
     pinch.reset();
 }

@@ -33,6 +33,9 @@ DEVICES = [
 ]
 # The smallest target a finger needs, in CSS pixels (WCAG 2.2's minimum target size).
 FINGER_TARGET = 24
+# A pinch goes up to 200 %, however far the fingers go.
+LARGEST_ZOOM = 2
+BEYOND_LARGEST_ZOOM = 2.4
 GATES = "gates"
 TRIGGER = "trigger"
 
@@ -109,7 +112,10 @@ class Device:
         return self.facts.windows[window][2]
 
     def front(self, window, before=None):
-        return front_frame(self.page, self.viewport, self.factor, self.layout(window)[0], before=before)
+        try:
+            return front_frame(self.page, self.viewport, self.factor, self.layout(window)[0], before=before)
+        except ValueError:  # the title bar's colour down the middle, but not along the bar's middle row
+            return None
 
     def at(self, frame, window, control):
         return frame.at(*middle_of(self.facts, window, control))
@@ -263,36 +269,54 @@ def actions(device, screenshots):
         fingers.tap((right - CLOSE_FROM_RIGHT, top + CLOSE_FROM_TOP))
         return None if poll(lambda: strip(page, point) != shown, 5) else "the window stayed"
 
+    pinched = {}  # where the gates window's input is drawn once pinched, and the window's zoom before
+
     def pinch():
         # The gates window in front again at the zoom it fits, then pinched across its input
-        # until the inputs are a finger's size.
+        # beyond the largest zoom, which it stops at.
         fingers.tap(device.clear_point(device.gates))
         gates = device.front(GATES)
         if not gates:
             return "the gates window did not come to the front"
         point = device.at(gates, GATES, control)
-        before = toggle_size(page, point, device.factor)
         if screenshots and device.name == "phone":
             write_screenshot(page, device, screenshots, "phone-before-pinch.png")
-        zoom = max(gates.zoom * 1.2, 1.1 * FINGER_TARGET / min(facts.controls[GATES, control][2:]))
-        fingers.pinch(point, 50, 50 * zoom / gates.zoom)
-        after = poll(lambda: (lambda size: size if None not in size and min(size) >= FINGER_TARGET else None)(
+        fingers.pinch(point, 40, 40 * BEYOND_LARGEST_ZOOM / gates.zoom)
+        layout_size = facts.controls[GATES, control][2:]
+        size = poll(lambda: (lambda size: size if None not in size and min(size) >= FINGER_TARGET else None)(
             toggle_size(page, point, device.factor)), 5)
         if screenshots and device.name == "phone":
             write_screenshot(page, device, screenshots, "phone-after-pinch.png")
-        if not after:
-            return "the input is %s CSS px, was %s" % (toggle_size(page, point, device.factor), before)
+        if not size:
+            return "the input is %s CSS px" % (toggle_size(page, point, device.factor),)
+        if any(abs(got - LARGEST_ZOOM * length) > 2 for got, length in zip(size, layout_size)):
+            return "the input is %.0f x %.0f CSS px, not at %d %%" % (*size, LARGEST_ZOOM * 100)
         face = strip(page, point)
         fingers.tap(point)
         if not poll(lambda: strip(page, point) != face, 3):
-            return "a tap on the %.0f x %.0f px input changed nothing" % after
-        # Drawn together again, the window is back at the zoom it fits, whole, and its boxes
-        # show what the logic core says of the input flipped.
-        fingers.pinch(point, 50 * zoom / gates.zoom, 20)
-        device.gates = poll(lambda: (lambda f: f if f and abs(f.zoom - gates.zoom) < 0.02 else None)(
-            device.front(GATES)), 5)
+            return "a tap on the %.0f x %.0f px input changed nothing" % size
+        pinched.update(point=point, zoom=gates.zoom)
+        return None
+
+    def finger_drag():
+        # From the group box's caption above the input, clear of every button.
+        point, by = pinched["point"], (-80, -60)
+        fingers.drag((point[0], point[1] - 30 * LARGEST_ZOOM), by)
+        moved = (point[0] + by[0], point[1] + by[1])
+        if None in toggle_size(page, moved, device.factor):
+            return "the input is no longer %s from where it was" % (by,)
+        pinched["point"] = moved
+        return None
+
+    def pinch_back():
+        # Drawn together, the window is back at the zoom it fits, whole, and its boxes show
+        # what the logic core says of the input flipped.
+        fingers.pinch(pinched["point"], 120, 10)
+        zoom = pinched["zoom"]
+        device.gates = poll(lambda: (lambda f: f if f and abs(f.zoom - zoom) < 0.02 and device.whole(f, GATES)
+                                     else None)(device.front(GATES)), 5)
         if not device.gates:
-            return "pinched together, it did not come back to its zoom %.2f" % gates.zoom
+            return "it did not come back whole at its zoom %.2f" % zoom
         return device.boxes(device.gates, GATES, untouched)
 
     def turn():
@@ -317,7 +341,9 @@ def actions(device, screenshots):
         ("hold Set: 1 while held, Set after", hold_set),
         ("slide off Reset before lifting: nothing", slide_off_reset),
         ("close a window by its close button", close),
-        ("pinch to %d px inputs, tap one" % FINGER_TARGET, pinch),
+        ("pinch to %d %% (inputs %d px or more), tap one" % (LARGEST_ZOOM * 100, FINGER_TARGET), pinch),
+        ("a finger drags the window that no longer fits", finger_drag),
+        ("pinched together, it is whole again at its zoom", pinch_back),
         ("turn the device: what no longer fits, fits", turn),
     ]
 
@@ -350,7 +376,7 @@ def device_column(results, facts, server, device_row, screenshots):
                 outcome = "nothing to act on (%s)" % error
             column[action] = outcome
             results.check("%s: %s" % (name, action), outcome is None, outcome or "")
-            if outcome and action in ("open a window from the launcher", "the launcher reached again: «Триггер» opens"):
+            if outcome and run.__name__ in ("open_gates", "launcher_again", "pinch"):
                 broken = action
     finally:
         browser.close()
