@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -90,13 +91,10 @@ struct Drag {
 };
 std::optional<Drag> drag;
 
-// Two fingers on a window: its zoom and their distance when they landed, and the point of its
-// layout that lay between them, which stays between them.
+// Two fingers on a window: its zoom between the one it fits at and the largest.
 struct Pinch {
     QPointer<WindowFrame> window;
-    qreal zoom;
-    qreal distance;
-    QPointF layoutPoint;
+    qreal lowest;
 };
 std::optional<Pinch> pinch;
 
@@ -141,6 +139,64 @@ void pressTakenBack(double x, double y)
         QEvent::MouseButtonRelease);
 }
 
+// While the fingers move, the page shows a picture of the window, stretched with them, where the
+// window was; laid out and drawn again at each move it would follow them at a few frames a second.
+// Seen only while it moves, the picture has at most about two million pixels.
+QImage pictureOf(QWidget& window)
+{
+    const QSize size = window.size();
+    const qreal ratio = std::min(window.devicePixelRatioF(), std::sqrt(2e6 / (size.width() * size.height())));
+    QImage picture(size * ratio, QImage::Format_RGBA8888_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    window.render(&picture);
+    return picture.convertToFormat(QImage::Format_RGBA8888);
+}
+
+EM_JS(void, showPicture, (const unsigned char* pixels, int width, int height, int left, int top, int clientWidth,
+                          int clientHeight, int marginLeft, int marginTop, int marginRight, int marginBottom,
+                          double zoom, double lowest, double highest, double layoutX, double layoutY,
+                          double distance), {
+    const picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    const bytes = new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4).buffer);
+    picture.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    picture.style.cssText = 'display: block; width: 100%; height: 100%;';
+    // Qt's frame as it draws it for the window in front: a white border, and in the top one the
+    // title bar, a border's width in from its edges.
+    const frame = document.createElement('div');
+    frame.style.cssText = 'position: fixed; left: 0; top: 0; pointer-events: none; box-sizing: content-box; '
+        + 'border: solid #fff; transform-origin: 0 0;';
+    frame.style.borderWidth = marginTop + 'px ' + marginRight + 'px ' + marginBottom + 'px ' + marginLeft + 'px';
+    const titleBar = document.createElement('div');
+    titleBar.style.cssText = 'position: absolute; left: 0; right: 0; background: #308cc6;';
+    titleBar.style.top = marginBottom - marginTop + 'px';
+    titleBar.style.height = marginTop - 2 * marginBottom + 'px';
+    frame.appendChild(titleBar);
+    frame.appendChild(picture);
+    document.body.appendChild(frame);
+    const placed = (x, y, width, height) => {
+        frame.style.width = width + 'px';
+        frame.style.height = height + 'px';
+        frame.style.transform = 'translate(' + (x - marginLeft) + 'px, ' + (y - marginTop) + 'px)';
+    };
+    const place = (now, x, y) => placed(x, y, clientWidth / zoom * now, clientHeight / zoom * now);
+    place(zoom, left, top);
+    // The zoom and the client area's corner that two fingers give: the layout's point that lay
+    // between them when they landed lies between them still.
+    Module.kvarbitPicture = {
+        frame: frame,
+        placed: placed,
+        follow: (x1, y1, x2, y2) => {
+            const now = Math.min(Math.max(zoom * Math.hypot(x2 - x1, y2 - y1) / distance, lowest), highest);
+            const x = (x1 + x2) / 2 - layoutX * now, y = (y1 + y2) / 2 - layoutY * now;
+            place(now, x, y);
+            return [now, x, y];
+        },
+    };
+});
+
 bool pinchStarts(double x1, double y1, double x2, double y2)
 {
     const QPointF first(x1, y1), second(x2, y2);
@@ -148,34 +204,75 @@ bool pinchStarts(double x1, double y1, double x2, double y2)
     if (!window)
         return false;
     bringToFront(*window);
-    const QPointF middle = (first + second) / 2;
-    pinch = Pinch{window, window->zoom(), std::max(std::hypot(x2 - x1, y2 - y1), 1.0),
-                  (middle - window->geometry().topLeft()) / window->zoom()};
+    const qreal zoom = window->zoom(), lowest = std::min(window->fittingZoom(), zoom);
+    const QRect client = window->geometry();
+    const QPointF layoutPoint = ((first + second) / 2 - client.topLeft()) / zoom;
+    const QMargins margins(client.left() - window->x(), client.top() - window->y(),
+                           frameSize(*window).width() - client.width() - (client.left() - window->x()),
+                           frameSize(*window).height() - client.height() - (client.top() - window->y()));
+    const QImage picture = pictureOf(*window);
+    showPicture(picture.constBits(), picture.width(), picture.height(), client.left(), client.top(), client.width(),
+                client.height(), margins.left(), margins.top(), margins.right(), margins.bottom(), zoom, lowest,
+                largestPinchZoom, layoutPoint.x(), layoutPoint.y(), std::max(std::hypot(x2 - x1, y2 - y1), 1.0));
+    // Out of the page meanwhile, so that only the picture shows.
+    window->move(-100 * pageOf(*window).width(), window->y());
+    pinch = Pinch{window, lowest};
     return true;
 }
 
-void pinchMoves(double x1, double y1, double x2, double y2)
-{
-    if (!pinch || !pinch->window)
-        return;
-    WindowFrame& window = *pinch->window;
-    // Whole percents: nothing is laid out again for a change too small to see.
-    const qreal asked = std::round(pinch->zoom * std::hypot(x2 - x1, y2 - y1) / pinch->distance * 100) / 100;
-    window.setZoom(std::clamp(asked, std::min(window.fittingZoom(), pinch->zoom), largestPinchZoom));
-    const QPointF middle = (QPointF(x1, y1) + QPointF(x2, y2)) / 2;
-    const QPoint client = (middle - pinch->layoutPoint * window.zoom()).toPoint();
-    moveFrameTo(window, client - (window.geometry().topLeft() - window.pos()));
-}
+// The picture, moved where the window now is at its size, goes once Qt has drawn the window
+// afresh, in the compositor's frame after that; at the latest after a second.
+EM_JS(void, pictureAt, (int left, int top, int width, int height), {
+    const picture = Module.kvarbitPicture;
+    picture.placed(left, top, width, height);
+    setTimeout(() => picture.frame.remove(), 1000);
+});
 
-void pinchEnds()
+EM_JS(void, windowDrawn, (int left, int top, int width, int height), {
+    const picture = Module.kvarbitPicture;
+    if (!picture)
+        return;
+    picture.placed(left, top, width, height);
+    requestAnimationFrame(() => requestAnimationFrame(() => picture.frame.remove()));
+});
+
+// Tells the page when the window it watches has been drawn: after the first update it takes.
+class DrawnWatcher : public QObject {
+public:
+    explicit DrawnWatcher(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                const QRect client = static_cast<QWidget*>(parent())->geometry();
+                windowDrawn(client.left(), client.top(), client.width(), client.height());
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+// The fingers lifted: the window at the zoom they ended at, laid out and drawn afresh there.
+void pinchEnds(double zoom, double clientX, double clientY)
 {
     if (pinch && pinch->window) {
-        WindowFrame* window = pinch->window;
-        if (window->zoom() > window->fittingZoom())
-            enlarged[window] = window->zoom();
+        WindowFrame& window = *pinch->window;
+        new DrawnWatcher(window);
+        window.setZoom(std::clamp(zoom, pinch->lowest, largestPinchZoom));
+        const QPoint frameOffset = window.geometry().topLeft() - window.pos();
+        moveFrameTo(window, QPointF(clientX, clientY).toPoint() - frameOffset);
+        settleWithinPage(window);
+        window.update();
+        const QRect client = window.geometry();
+        pictureAt(client.left(), client.top(), client.width(), client.height());
+        if (window.zoom() > window.fittingZoom())
+            enlarged[&window] = window.zoom();
         else
-            enlarged.erase(window);
-        settleWithinPage(*window);
+            enlarged.erase(&window);
     }
     pinch.reset();
 }
@@ -196,7 +293,7 @@ void refitWhatNoLongerFits()
 // phase, come first. A finger's or pen's pointer events go on to Qt as the mouse's (pointer type
 // "mouse", the same pointer), or to the drag and the pinch above; Qt's touch events are stopped,
 // or Qt would take the same finger a second time. Moves of a drag or a pinch are handed on once
-// a frame, the last of them.
+// a frame, the last of them; a pinch's move the page's own picture of the window follows.
 EM_JS(void, listenToFingers, (), {
     const screen = Module.qtContainerElements[0];
     screen.style.touchAction = 'none';
@@ -225,7 +322,7 @@ EM_JS(void, listenToFingers, (), {
         ctrlKey: from.ctrlKey, shiftKey: from.shiftKey, altKey: from.altKey, metaKey: from.metaKey}));
     const pinchMoves = () => {
         const [a, b] = pinching.map((id) => fingers.get(id));
-        later(() => Module.kvarbitPinchMoves(a.x, a.y, b.x, b.y));
+        later(() => Module.kvarbitPicture.follow(a.x, a.y, b.x, b.y));
     };
     // What a finger was doing ends with nothing done.
     const letGo = (finger, event) => {
@@ -237,7 +334,8 @@ EM_JS(void, listenToFingers, (), {
             Module.kvarbitFingerDragEnds();
         } else if (finger.role === 'pinch') {
             now();
-            Module.kvarbitPinchEnds();
+            const [a, b] = pinching.map((id) => fingers.get(id));
+            Module.kvarbitPinchEnds(...Module.kvarbitPicture.follow(a.x, a.y, b.x, b.y));
             pinching.forEach((id) => { if (fingers.has(id)) fingers.get(id).role = 'none'; });
             pinching = null;
         }
@@ -313,7 +411,6 @@ EMSCRIPTEN_BINDINGS(kvarbitFingers)
     emscripten::function("kvarbitFingerDragEnds", &fingerDragEnds);
     emscripten::function("kvarbitPressTakenBack", &pressTakenBack);
     emscripten::function("kvarbitPinchStarts", &pinchStarts);
-    emscripten::function("kvarbitPinchMoves", &pinchMoves);
     emscripten::function("kvarbitPinchEnds", &pinchEnds);
 }
 

@@ -282,15 +282,21 @@ def actions(device, screenshots):
         if screenshots and device.name == "phone":
             write_screenshot(page, device, screenshots, "phone-before-pinch.png")
         fingers.pinch(point, 40, 40 * BEYOND_LARGEST_ZOOM / gates.zoom)
+        # While the fingers move the page shows a stretched picture; once they lift, the window
+        # is drawn afresh at the zoom, its input's edges sharp at the size it has there.
         layout_size = facts.controls[GATES, control][2:]
-        size = poll(lambda: (lambda size: size if None not in size and min(size) >= FINGER_TARGET else None)(
-            toggle_size(page, point, device.factor)), 5)
+
+        def sharp_at_largest_zoom():
+            size = toggle_size(page, point, device.factor)
+            return None not in size and min(size) >= FINGER_TARGET and all(
+                abs(got - LARGEST_ZOOM * length) <= 2 for got, length in zip(size, layout_size))
+        drawn = poll(sharp_at_largest_zoom, 5)
         if screenshots and device.name == "phone":
             write_screenshot(page, device, screenshots, "phone-after-pinch.png")
-        if not size:
-            return "the input is %s CSS px" % (toggle_size(page, point, device.factor),)
-        if any(abs(got - LARGEST_ZOOM * length) > 2 for got, length in zip(size, layout_size)):
-            return "the input is %.0f x %.0f CSS px, not at %d %%" % (*size, LARGEST_ZOOM * 100)
+        size = toggle_size(page, point, device.factor)
+        if not drawn:
+            return "the input is %s CSS px, not %s at %d %%" % (size, tuple(LARGEST_ZOOM * n for n in layout_size),
+                                                               LARGEST_ZOOM * 100)
         face = strip(page, point)
         fingers.tap(point)
         if not poll(lambda: strip(page, point) != face, 3):
