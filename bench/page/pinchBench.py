@@ -21,8 +21,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "web"))
 
 from devTools import Chromium, StaticServer  # noqa: E402
-from pageFacts import Facts, launcher_drawn, open_page  # noqa: E402
-from touchTest import GATES, LARGEST_ZOOM, Device  # noqa: E402
+from pageFacts import Facts  # noqa: E402
+from touchTest import GATES, LARGEST_ZOOM, started  # noqa: E402
 
 DEVICES = [("phone", 390, 844, 3), ("tablet", 1280, 800, 2)]
 MOVES_PER_SECOND = 60
@@ -41,14 +41,10 @@ THREE_FRAMES_LATER = ("new Promise((done) => requestAnimationFrame(() => request
 def pinch_figures(facts, server, name, width, height, factor):
     browser = Chromium(width, height)
     try:
-        page = open_page(browser)
-        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=factor,
-                  mobile=True)
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        device = Device(facts, page, name, (width, height), factor)
-        if launcher_drawn(page, server.origin + "/") is None:
+        device = started(browser, facts, server, name, (width, height), factor)
+        if device is None:
             raise RuntimeError("the page did not start")
-        device.launcher = device.front("launcher")
+        page = device.page
         device.fingers.tap(device.launcher_button(GATES))
         gates = device.front(GATES, before=device.launcher.client)
         if gates is None:

@@ -22,7 +22,7 @@ import sys
 from devTools import Chromium, StaticServer, png_pixels
 from pageFacts import CLOSE_FROM_RIGHT, CLOSE_FROM_TOP, COLOUR, SILVER, Facts, Results, launcher_drawn, open_page, \
     pixel, poll
-from screensTest import ACTIVE_TITLE, front_frame
+from screensTest import Frame
 
 # name, CSS width and height, device pixel ratio, whether its browser is a mobile one
 DEVICES = [
@@ -112,10 +112,14 @@ class Device:
         return self.facts.windows[window][2]
 
     def front(self, window, before=None):
-        try:
-            return front_frame(self.page, self.viewport, self.factor, self.layout(window)[0], before=before)
-        except ValueError:  # the title bar's colour down the middle, but not along the bar's middle row
-            return None
+        """The frame in front once it is another than `before` (a client place), or None."""
+        def found():
+            try:
+                frame = Frame(self.page, self.viewport, self.factor, self.layout(window)[0])
+            except ValueError:  # the window in front changed between the column and the row read
+                return None
+            return frame if frame.found and frame.client != before else None
+        return poll(found, 10, pause=0.2)
 
     def at(self, frame, window, control):
         return frame.at(*middle_of(self.facts, window, control))
@@ -312,7 +316,27 @@ def actions(device, screenshots):
         if None in toggle_size(page, moved, device.factor):
             return "the input is no longer %s from where it was" % (by,)
         pinched["point"] = moved
-        return None
+        # Then up, stroke by stroke, until the window's lowest part is in the page, and down
+        # again. The strokes go down the middle of the window's layout, where no control lies.
+        layout_x, layout_y = middle_of(facts, GATES, control)
+        bottom = (layout_x + 120, device.layout(GATES)[1] - 6)  # the silver below the lowest group boxes
+
+        def page_point(layout_point):
+            return tuple(moved[i] + (layout_point[i] - (layout_x, layout_y)[i]) * LARGEST_ZOOM for i in (0, 1))
+        stroke = device.viewport[1] * 0.6
+        up = max(0.0, page_point(bottom)[1] - (device.viewport[1] - 10))
+        strokes = int(up // stroke) + 1
+        start = (page_point((device.layout(GATES)[0] / 2, 0))[0], device.viewport[1] * 0.8)
+        for _ in range(strokes):
+            fingers.drag(start, (0, -up / strokes))
+        lowest = tuple(map(round, page_point(bottom)))
+        lowest = (lowest[0], round(lowest[1] - up))
+        seen = poll(lambda: pixel(page, *lowest) == SILVER, 3)
+        for _ in range(strokes):
+            fingers.drag((start[0], device.viewport[1] * 0.2), (0, up / strokes))
+        if not seen:
+            return "its lowest part, dragged up by %.0f px, is not at %s" % (up, lowest)
+        return None if toggle_size(page, moved, device.factor)[0] else "dragged down again, the input is not back"
 
     def pinch_back():
         # Drawn together, the window is back at the zoom it fits, whole, and its boxes show
@@ -348,7 +372,7 @@ def actions(device, screenshots):
         ("slide off Reset before lifting: nothing", slide_off_reset),
         ("close a window by its close button", close),
         ("pinch to %d %% (inputs %d px or more), tap one" % (LARGEST_ZOOM * 100, FINGER_TARGET), pinch),
-        ("a finger drags the window that no longer fits", finger_drag),
+        ("a finger drags the window that no longer fits, its lowest part into view", finger_drag),
         ("pinched together, it is whole again at its zoom", pinch_back),
         ("turn the device: what no longer fits, fits", turn),
     ]
@@ -360,19 +384,28 @@ def write_screenshot(page, device, folder, name):
         f.write(page.screenshot(0, 0, *device.viewport))
 
 
+def started(browser, facts, server, name, viewport, factor, mobile=True):
+    """The page in the browser's tab on a touch screen of that size and ratio, once its launcher
+    is drawn, as a Device; or None."""
+    page = open_page(browser)
+    page.call("Emulation.setDeviceMetricsOverride", width=viewport[0], height=viewport[1], deviceScaleFactor=factor,
+              mobile=mobile)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    device = Device(facts, page, name, viewport, factor)
+    if launcher_drawn(page, server.origin + "/") is None:
+        return None
+    device.launcher = device.front("launcher")
+    return device
+
+
 def device_column(results, facts, server, device_row, screenshots):
     name, width, height, factor, mobile = device_row
     column = {}
     browser = Chromium(width, height)
     try:
-        page = open_page(browser)
-        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=factor,
-                  mobile=mobile)
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        device = Device(facts, page, name, (width, height), factor)
-        if launcher_drawn(page, server.origin + "/") is None:
+        device = started(browser, facts, server, name, (width, height), factor, mobile)
+        if device is None:
             return {"launcher": "the page did not start"}
-        device.launcher = device.front("launcher")
         broken = None
         for action, run in actions(device, screenshots):
             # An action that failed leaves the next without what it needs: those say so.
