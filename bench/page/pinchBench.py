@@ -63,12 +63,12 @@ def pinch_figures(facts, server, name, width, height, factor):
         fingers.down(*across(narrowest))
         moves = MOVES_PER_SECOND * GESTURE_SECONDS
         frames_before = page.evaluate("window.benchFrames")
-        started = time.monotonic()
+        began = time.monotonic()
         for move in range(1, moves + 1):
             phase = move / moves * 2
             fingers.move(*across(narrowest + (widest - narrowest) * (phase if phase <= 1 else 2 - phase)))
-            time.sleep(max(0.0, started + move / MOVES_PER_SECOND - time.monotonic()))
-        elapsed = time.monotonic() - started
+            time.sleep(max(0.0, began + move / MOVES_PER_SECOND - time.monotonic()))
+        elapsed = time.monotonic() - began
         fps = (page.evaluate("window.benchFrames") - frames_before) / elapsed
 
         fingers.up()

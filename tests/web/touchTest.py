@@ -266,6 +266,21 @@ def actions(device, screenshots):
         fingers.drag(button, (0, -60 * device.trigger.zoom))
         return device.boxes(device.trigger, TRIGGER, facts.click_plan(TRIGGER)[1])
 
+    def second_finger():
+        # A finger holding Reset, then a second beside it: the two are a pinch, and the press on
+        # Reset is taken back, so the latch keeps its Set state.
+        button = device.at(device.trigger, TRIGGER, "triggerButton2")
+        released = strip(page, button)
+        fingers.down(button)
+        held = poll(lambda: (lambda now: now if now != released else None)(strip(page, button)), 3)
+        fingers.down(button, (button[0] + 60, button[1]))
+        fingers.up()
+        if not held:
+            return "the held button looked as before"
+        if not poll(lambda: strip(page, button) != held, 3):
+            return "Reset stays held"
+        return device.boxes(device.trigger, TRIGGER, facts.click_plan(TRIGGER)[1])
+
     def close():
         point = device.at(device.trigger, TRIGGER, "triggerButton1")
         shown = strip(page, point)
@@ -370,6 +385,7 @@ def actions(device, screenshots):
         ("the launcher reached again: «Триггер» opens", launcher_again),
         ("hold Set: 1 while held, Set after", hold_set),
         ("slide off Reset before lifting: nothing", slide_off_reset),
+        ("a second finger while Reset is held: a pinch, nothing set", second_finger),
         ("close a window by its close button", close),
         ("pinch to %d %% (inputs %d px or more), tap one" % (LARGEST_ZOOM * 100, FINGER_TARGET), pinch),
         ("a finger drags the window that no longer fits, its lowest part into view", finger_drag),
