@@ -5,7 +5,8 @@ With --remote-debugging-pipe the browser reads the protocol's JSON messages, eac
 NUL byte, on its file descriptor 3 and writes its own on 4: no port, no WebSocket. The browser
 is started itself, not through Debian's wrapper script, in a session and process group of its
 own. It ends when the pipe closes, which happens however this process ends (a failure, an
-exception, Ctrl+C, even SIGKILL); close() ends what is left of its group besides."""
+exception, Ctrl+C, even SIGKILL); close() ends what is left of its group besides. The other
+engines' clients start and end their browsers as Program does."""
 
 import base64
 import email.utils
@@ -157,6 +158,9 @@ class Page:
         """Takes in the events sent so far, waiting up to `timeout` seconds for the first."""
         self.browser.drain(timeout)
 
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
     def evaluate(self, expression, await_promise=False):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=await_promise)
         return result["result"].get("value")
@@ -180,9 +184,10 @@ class Page:
 
 
 class Chromium:
-    """Debian's headless Chromium with a fresh profile and a screen of the given size."""
+    """Debian's headless Chromium with a fresh profile and a screen of the given size; flags
+    beyond CHROMIUM_FLAGS may be given."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, flags=()):
         self.profile = tempfile.TemporaryDirectory(prefix="kvarbit-chromium-")
         self.log = open(os.path.join(self.profile.name, "chromium.log"), "wb")
         # The browser's ends of the two pipes go to its descriptors 3 and 4; they are first
@@ -193,7 +198,7 @@ class Chromium:
             return moved
         commands_in, self._commands = map(above_nine, os.pipe())
         self._replies, replies_out = map(above_nine, os.pipe())
-        args = [CHROMIUM, *CHROMIUM_FLAGS, "--user-data-dir=" + self.profile.name, "--remote-debugging-pipe",
+        args = [CHROMIUM, *CHROMIUM_FLAGS, *flags, "--user-data-dir=" + self.profile.name, "--remote-debugging-pipe",
                 "--window-size=%d,%d" % (width, height), "--force-device-scale-factor=1", "about:blank"]
         self.pid = os.posix_spawn(CHROMIUM, args, os.environ, setsid=True, file_actions=[
             (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
@@ -304,20 +309,66 @@ class Chromium:
             return
         os.close(self._commands)
         self._commands = None
-        deadline = time.monotonic() + 10
-        while os.waitpid(self.pid, os.WNOHANG) == (0, 0):
-            if time.monotonic() > deadline:
-                os.kill(self.pid, signal.SIGKILL)
-                os.waitpid(self.pid, 0)
-                break
-            time.sleep(0.02)
-        try:
-            os.killpg(self.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+        end_group(self.pid)
         os.close(self._replies)
         self.log.close()
         self.profile.cleanup()
+
+
+def end_group(pid, ask_first=False, seconds=10):
+    """Waits up to `seconds` for a browser (or driver) started in a process group of its own to
+    end, the group first asked to end if so wished; kills it past that, then whatever is left
+    of its group."""
+    if ask_first:
+        try:
+            os.killpg(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + seconds
+    while os.waitpid(pid, os.WNOHANG) == (0, 0):
+        if time.monotonic() > deadline:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            break
+        time.sleep(0.02)
+    try:
+        os.killpg(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+class Program:
+    """A browser or driver a test starts in a session and process group of its own, with a
+    fresh folder (its profile) and its output in a log there; ended with its group."""
+
+    def __init__(self, prefix):
+        self.folder = tempfile.TemporaryDirectory(prefix=prefix)
+        self.log, self.pid = open(os.path.join(self.folder.name, "output.log"), "wb"), None
+
+    def spawn(self, path, args, env=None):
+        self.pid = os.posix_spawn(path, args, env or os.environ, setsid=True, file_actions=[
+            (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+            (os.POSIX_SPAWN_DUP2, self.log.fileno(), 1), (os.POSIX_SPAWN_DUP2, self.log.fileno(), 2)])
+
+    def ended(self):
+        """Whether the program ended (and was waited for)."""
+        if self.pid and os.waitpid(self.pid, os.WNOHANG) != (0, 0):
+            self.pid = None
+        return self.pid is None
+
+    def output(self):
+        with open(self.log.name, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def stop(self):
+        """Asks the group to end, then ends what is left; removes the folder."""
+        if self.pid:
+            end_group(self.pid, ask_first=True)
+            self.pid = None
+        if self.log:
+            self.log.close()
+            self.log = None
+            self.folder.cleanup()
 
 
 def png_pixels(data):

@@ -114,7 +114,7 @@ def time_to_window(page, url, point, colour, seconds=120):
     """Navigates to the page: the seconds until a pixel of a window's client area shows its
     colour, or None."""
     started = time.monotonic()
-    page.call("Page.navigate", url=url)
+    page.navigate(url)
     shown = poll(lambda: pixel_once_shown(page, *point) == colour, seconds, pause=0.01)
     return time.monotonic() - started if shown else None
 

@@ -98,6 +98,66 @@ def foreign_requests(page, origin):
             and not e["params"]["request"]["url"].startswith(origin + "/")]
 
 
+def circuit_windows(results, page, facts, references, work, screenshots=None):
+    """Each circuit window opened from the launcher with the desktop's pixels, clicked against
+    the logic core, closed by its frame and opened again with its state kept."""
+    for name, title, button, size in facts.circuit_windows():
+        open_window(page, facts, name)
+        wx, wy = window_place(size)
+        same_pixels(results, page, "%s as it opens" % name, (wx, wy, *size),
+                    os.path.join(references, name + ".png"), work)
+        if screenshots and name == "halfadder2":
+            with open(os.path.join(screenshots, "halfadder2.png"), "wb") as f:
+                f.write(page.screenshot(wx - FRAME_LEFT, wy - FRAME_TOP, size[0] + 2 * FRAME_LEFT,
+                                        size[1] + FRAME_TOP + FRAME_LEFT))
+        click_and_expect(results, page, facts, name, "after a click on its input")
+
+        # Closed by its frame's close button and opened again: placed anew, the same state.
+        close_window(page, facts, name)
+        _, shows = facts.click_plan(name)
+        box = next(b for b, value in shows.items() if value == "1")
+        bx, by = facts.control_point(name, box, inside=(4, 4))
+        results.check("%s closes by its close button" % name,
+                      poll(lambda: pixel(page, wx + bx, wy + by) != COLOUR["1"], 3))
+        open_window(page, facts, name)
+        expect_boxes(results, page, facts, name, shows, "kept across close")
+        close_window(page, facts, name)
+
+
+def about_window(results, page, facts, references, work):
+    """The About window opened from the launcher with the desktop's pixels."""
+    lx, ly = LAUNCHER
+    about = os.path.join(references, "about.png")
+    left, top, bw, bh = facts.about_button()
+    page.click(lx + left + bw // 2, ly + top + bh // 2)
+    same_pixels(results, page, "About as it opens", (*window_place(png_size(about)), *png_size(about)),
+                about, work)
+
+
+def copy_check(results, browser, page, facts, origin):
+    """A value box's text copied with Ctrl+C reaches the browser's clipboard: a double click
+    selects it in the first circuit window, open again after its click."""
+    name = facts.circuit_windows()[0][0]
+    _, shows = facts.click_plan(name)
+    box, value = next(iter(shows.items()))
+    open_window(page, facts, name)
+    wx, wy = window_place(facts.windows[name][2])
+    x, y = facts.control_point(name, box)
+    for kind, count in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 1), ("mousePressed", 2),
+                        ("mouseReleased", 2)):
+        page.call("Input.dispatchMouseEvent", type=kind, x=wx + x, y=wy + y, button="left",
+                  buttons=int(kind == "mousePressed"), clickCount=count)
+    # As a user allows it when the browser asks, which the headless one cannot.
+    browser.call("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"],
+                 origin=origin)
+    for kind in ("rawKeyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=kind, key="c", code="KeyC", windowsVirtualKeyCode=67, modifiers=2)
+    copied = poll(lambda: page.evaluate("navigator.clipboard.readText().catch((e) => 'failed: ' + e)",
+                                        await_promise=True) == value, 3)
+    results.check("%s %s copies to the clipboard" % (name, box), copied)
+    close_window(page, facts, name)
+
+
 def windows_test(results, facts, page_dir, references, work, screenshots):
     """The page's windows as the desktop's, clicked, closed and opened again; the tab's memory
     at the end, or None if the launcher never came."""
@@ -122,33 +182,9 @@ def windows_test(results, facts, page_dir, references, work, screenshots):
                 f.write(page.screenshot(0, 0, LAUNCHER_FRAME[0] * 2 + FRAME_LEFT * 2 + width,
                                         LAUNCHER_FRAME[1] * 2 + FRAME_TOP + FRAME_LEFT + height))
 
-        for name, title, button, size in facts.circuit_windows():
-            open_window(page, facts, name)
-            wx, wy = window_place(size)
-            same_pixels(results, page, "%s as it opens" % name, (wx, wy, *size),
-                        os.path.join(references, name + ".png"), work)
-            if screenshots and name == "halfadder2":
-                with open(os.path.join(screenshots, "halfadder2.png"), "wb") as f:
-                    f.write(page.screenshot(wx - FRAME_LEFT, wy - FRAME_TOP, size[0] + 2 * FRAME_LEFT,
-                                            size[1] + FRAME_TOP + FRAME_LEFT))
-            click_and_expect(results, page, facts, name, "after a click on its input")
-
-            # Closed by its frame's close button and opened again: placed anew, the same state.
-            close_window(page, facts, name)
-            _, shows = facts.click_plan(name)
-            box = next(b for b, value in shows.items() if value == "1")
-            bx, by = facts.control_point(name, box, inside=(4, 4))
-            results.check("%s closes by its close button" % name,
-                          poll(lambda: pixel(page, wx + bx, wy + by) != COLOUR["1"], 3))
-            open_window(page, facts, name)
-            expect_boxes(results, page, facts, name, shows, "kept across close")
-            close_window(page, facts, name)
-
-        about = os.path.join(references, "about.png")
-        left, top, bw, bh = facts.about_button()
-        page.click(lx + left + bw // 2, ly + top + bh // 2)
-        same_pixels(results, page, "About as it opens", (*window_place(png_size(about)), *png_size(about)),
-                    about, work)
+        circuit_windows(results, page, facts, references, work, screenshots)
+        copy_check(results, browser, page, facts, server.origin)
+        about_window(results, page, facts, references, work)
 
         errors = console_messages(page, ("error", "assert"))
         results.check("no console error", not errors, "; ".join(errors))
