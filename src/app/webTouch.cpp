@@ -333,11 +333,16 @@ EM_JS(void, listenToFingers, (), {
             now();
             Module.kvarbitFingerDragEnds();
         } else if (finger.role === 'pinch') {
-            now();
+            // The pinch ends in the frame after the first of its fingers lifts, at the places the
+            // two were last told at: a browser may tell the other's last place only as it lifts
+            // too, in the same moment (Firefox does).
             const [a, b] = pinching.map((id) => fingers.get(id));
-            Module.kvarbitPinchEnds(...Module.kvarbitPicture.follow(a.x, a.y, b.x, b.y));
-            pinching.forEach((id) => { if (fingers.has(id)) fingers.get(id).role = 'none'; });
+            a.role = b.role = 'none';
             pinching = null;
+            requestAnimationFrame(() => {
+                now();
+                Module.kvarbitPinchEnds(...Module.kvarbitPicture.follow(a.x, a.y, b.x, b.y));
+            });
         }
         finger.role = 'none';
     };
@@ -349,6 +354,10 @@ EM_JS(void, listenToFingers, (), {
         const x = event.clientX, y = event.clientY;
         const finger = fingers.get(event.pointerId);
         if (event.type === 'pointerdown') {
+            if (finger) { // the same pointer again, its lifting untold
+                letGo(finger, event);
+                fingers.delete(event.pointerId);
+            }
             const landed = {x: x, y: y, downX: x, downY: y, role: 'none'};
             if (fingers.size === 0) {
                 landed.role = Module.kvarbitFingerDrags(x, y) ? 'drag' : 'mouse';
@@ -381,12 +390,23 @@ EM_JS(void, listenToFingers, (), {
         } else if (event.type === 'pointerup' || event.type === 'pointercancel') {
             if (!finger)
                 return;
+            // A browser may hand on a finger's last move only with its lifting.
+            finger.x = x;
+            finger.y = y;
             if (finger.role === 'mouse' && event.type === 'pointerup')
                 asMouse(event.target, 'pointerup', event, x, y, event.button, event.buttons);
             else
                 letGo(finger, event);
             fingers.delete(event.pointerId);
         } else if (event.target === screen) { // pointerenter, pointerleave
+            // A finger leaves once it has lifted; a browser that told no lifting (Firefox, of
+            // fingers lifted together) is taken at its word here.
+            if (finger && event.type === 'pointerleave') {
+                finger.x = x;
+                finger.y = y;
+                letGo(finger, event);
+                fingers.delete(event.pointerId);
+            }
             asMouse(screen, event.type, event, x, y, event.button, event.buttons);
         }
     };

@@ -1,28 +1,35 @@
 """Kvarbit's page by finger: one table of touch devices by actions, in Chromium, driven by raw
-touch events (Input.dispatchTouchEvent over the DevTools pipe) and, for the pen, by the pen's own
-pointer events; what the boxes then show is checked against the logic core (kvarbit-clicks).
+touch events (Input.dispatchTouchEvent over the DevTools pipe), and in Firefox ESR, driven by
+WebDriver BiDi's touch actions; the pen by the pen's own pointer events in both. What the boxes
+then show is checked against the logic core (kvarbit-clicks).
 
-Each device is a fresh browser that tells the page it has a touch screen, at the device's size in
-CSS pixels and its device pixel ratio; on it, in order, as a pupil would: the gates window opened
-from the launcher, flipped by taps, moved by its title bar, the launcher raised by its visible part
-and reached again, the trigger held and slid off, closed by its close button, the gates window
-pinched until its toggle inputs are a finger's size and tapped there, and the device turned.
+Each device is a fresh browser at the device's size in CSS pixels and its device pixel ratio:
+Chromium headless, told it has a touch screen; Firefox in kiosk mode on an X server of the
+device's size of its own (headless Firefox has no WebGL here), whose screen cannot turn. On it,
+in order, as a pupil would: the gates window opened from the launcher, flipped by taps, moved by
+its title bar, the launcher raised by its visible part and reached again, the trigger held, slid
+off and pinched, closed by its close button, the gates window pinched until its toggle inputs
+are a finger's size and tapped there, dragged by a finger and pinched back, and the device
+turned.
 
 usage: touchTest.py PAGE FACTS [SCREENSHOTS]
   PAGE         the folder of Kvarbit's page
   FACTS        a folder of what the desktop build's tools print (pageFacts.Facts)
   SCREENSHOTS  where to write the phone before and after a pinch and the tablet with the gates
-               window open and the launcher raised
+               window open and the launcher raised (from Chromium)
 """
 
+import json
 import os
 import signal
+import subprocess
 import sys
 
 from devTools import Chromium, StaticServer, png_pixels
-from pageFacts import CLOSE_FROM_RIGHT, CLOSE_FROM_TOP, COLOUR, SILVER, Facts, Results, launcher_drawn, open_page, \
-    pixel, poll
+from pageFacts import CLOSE_FROM_RIGHT, CLOSE_FROM_TOP, COLOUR, LAUNCHER, SILVER, Facts, Results, launcher_drawn, \
+    open_page, pixel, poll
 from screensTest import Frame
+from webDriverBiDi import Context, Firefox
 
 # name, CSS width and height, device pixel ratio, whether its browser is a mobile one
 DEVICES = [
@@ -31,6 +38,9 @@ DEVICES = [
     ("phone", 390, 844, 3, True),
     ("phone turned", 844, 390, 3, True),
 ]
+# Firefox runs on an X server of each device's size, started by this; its column comes back on a line of its own.
+WITH_X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "with-x-server")
+COLUMN_LINE = "column: "
 # The smallest target a finger needs, in CSS pixels (WCAG 2.2's minimum target size).
 FINGER_TARGET = 24
 # A pinch goes up to 200 %, however far the fingers go.
@@ -84,7 +94,41 @@ class Fingers:
         self.up()
 
 
+class BiDiFingers(Fingers):
+    """The same touches as WebDriver BiDi's touch actions in Firefox: a pointer source of type
+    touch for each finger, each call one tick of them all."""
+
+    def __init__(self, page):
+        super().__init__(page)
+        self.touching = 0
+
+    def perform(self, per_finger):
+        self.page.call("input.performActions", actions=[
+            {"type": "pointer", "id": "finger%d" % finger, "parameters": {"pointerType": "touch"}, "actions": actions}
+            for finger, actions in enumerate(per_finger)])
+
+    @staticmethod
+    def to(point):
+        return {"type": "pointerMove", "x": round(point[0]), "y": round(point[1]), "duration": 0}
+
+    def down(self, *points):
+        self.perform([[self.to(point), {"type": "pointerDown", "button": 0} if finger >= self.touching
+                       else {"type": "pause", "duration": 0}] for finger, point in enumerate(points)])
+        self.touching = len(points)
+
+    def move(self, *points):
+        self.perform([[self.to(point)] for point in points])
+
+    def up(self):
+        self.perform([[{"type": "pointerUp", "button": 0}] for _ in range(self.touching)])
+        self.touching = 0
+
+
 def pen_tap(page, point):
+    if isinstance(page, Context):
+        page.pointer([BiDiFingers.to(point), {"type": "pointerDown", "button": 0},
+                      {"type": "pointerUp", "button": 0}], kind="pen")
+        return
     for kind, buttons in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 0)):
         page.call("Input.dispatchMouseEvent", type=kind, x=point[0], y=point[1], button="left", buttons=buttons,
                   clickCount=1, pointerType="pen")
@@ -105,7 +149,7 @@ class Device:
 
     def __init__(self, facts, page, name, viewport, factor):
         self.facts, self.page, self.name, self.viewport, self.factor = facts, page, name, viewport, factor
-        self.fingers = Fingers(page)
+        self.fingers = BiDiFingers(page) if isinstance(page, Context) else Fingers(page)
         self.launcher = self.gates = self.trigger = None
 
     def layout(self, window):
@@ -185,6 +229,12 @@ def actions(device, screenshots):
     facts, page, fingers = device.facts, device.page, device.fingers
     control, shows = facts.click_plan(GATES)
     untouched = {box: ("0" if value == "1" else "1") for box, value in shows.items()}
+    flips = [0]  # of the input so far, each action counting its own
+
+    def flipped(times):
+        """What the boxes show after the input flipped so many times more."""
+        flips[0] += times
+        return shows if flips[0] % 2 else untouched
 
     def open_gates():
         fingers.tap(device.launcher_button(GATES))
@@ -193,21 +243,21 @@ def actions(device, screenshots):
 
     def flip():
         fingers.tap(device.at(device.gates, GATES, control))
-        return device.boxes(device.gates, GATES, shows)
+        return device.boxes(device.gates, GATES, flipped(1))
 
     def flip_moving():
         fingers.tap(device.at(device.gates, GATES, control), slide=(3, 0))
-        return device.boxes(device.gates, GATES, untouched)
+        return device.boxes(device.gates, GATES, flipped(1))
 
     def double_tap():
         point = device.at(device.gates, GATES, control)
         fingers.tap(point)
         fingers.tap(point)
-        return device.boxes(device.gates, GATES, untouched)
+        return device.boxes(device.gates, GATES, flipped(2))
 
     def pen():
         pen_tap(page, device.at(device.gates, GATES, control))
-        return device.boxes(device.gates, GATES, shows)
+        return device.boxes(device.gates, GATES, flipped(1))
 
     def move_by_title():
         before = device.gates
@@ -318,6 +368,7 @@ def actions(device, screenshots):
                                                                LARGEST_ZOOM * 100)
         face = strip(page, point)
         fingers.tap(point)
+        pinched["shows"] = flipped(1)
         if not poll(lambda: strip(page, point) != face, 3):
             return "a tap on the %.0f x %.0f px input changed nothing" % size
         pinched.update(point=point, zoom=gates.zoom)
@@ -362,7 +413,7 @@ def actions(device, screenshots):
                                      else None)(device.front(GATES)), 5)
         if not device.gates:
             return "it did not come back whole at its zoom %.2f" % zoom
-        return device.boxes(device.gates, GATES, untouched)
+        return device.boxes(device.gates, GATES, pinched["shows"])
 
     def turn():
         width, height = device.viewport
@@ -414,53 +465,114 @@ def started(browser, facts, server, name, viewport, factor, mobile=True):
     return device
 
 
-def device_column(results, facts, server, device_row, screenshots):
-    name, width, height, factor, mobile = device_row
+def run_actions(results, device, screenshots, label, skipped=()):
+    """Every action on a started device, in order: its column of the table."""
     column = {}
+    broken = None
+    for action, run in actions(device, screenshots):
+        if run.__name__ in skipped:
+            continue
+        # An action that failed leaves the next without what it needs: those say so.
+        try:
+            outcome = "after: " + broken if broken else run()
+        except (AttributeError, TypeError) as error:
+            outcome = "nothing to act on (%s)" % error
+        column[action] = outcome
+        results.check("%s: %s" % (label, action), outcome is None, outcome or "")
+        if outcome and run.__name__ in ("open_gates", "launcher_again", "pinch"):
+            broken = action
+    return column
+
+
+def chromium_column(results, facts, server, device_row, screenshots):
+    name, width, height, factor, mobile = device_row
     browser = Chromium(width, height)
     try:
         device = started(browser, facts, server, name, (width, height), factor, mobile)
         if device is None:
-            return {"launcher": "the page did not start"}
-        broken = None
-        for action, run in actions(device, screenshots):
-            # An action that failed leaves the next without what it needs: those say so.
-            try:
-                outcome = "after: " + broken if broken else run()
-            except (AttributeError, TypeError) as error:
-                outcome = "nothing to act on (%s)" % error
-            column[action] = outcome
-            results.check("%s: %s" % (name, action), outcome is None, outcome or "")
-            if outcome and run.__name__ in ("open_gates", "launcher_again", "pinch"):
-                broken = action
+            return {"open a window from the launcher": "the page did not start"}
+        return run_actions(results, device, screenshots, "Chromium " + name)
     finally:
         browser.close()
-    return column
+
+
+def firefox_column(results, facts, server, device_row):
+    """The device in Firefox ESR, on the X server this runs on, whose screen is the device's in
+    device pixels: the page is the whole screen (kiosk mode) at the device's pixel ratio. Its
+    screen cannot turn, and its WebDriver has no pen ("Unimplemented pointerMove for pointerType
+    pen"), so those two are left out."""
+    name, width, height, factor, _ = device_row
+    browser = Firefox(preferences={"layout.css.devPixelsPerPx": str(factor)})
+    try:
+        page = browser.page()
+        page.navigate(server.origin + "/")
+        if not poll(lambda: pixel(page, LAUNCHER[0] + 5, LAUNCHER[1] + 5) == SILVER, 120, pause=0.2):
+            return {"open a window from the launcher": "the page did not start"}
+        device = Device(facts, page, name, (width, height), factor)
+        device.launcher = device.front("launcher")
+        return run_actions(results, device, None, "Firefox " + name, skipped=("pen", "turn"))
+    finally:
+        browser.close()
+
+
+def firefox_columns(page_dir, facts_dir):
+    """Each device's Firefox column, from this test run again on an X server of the device's size."""
+    columns = {}
+    for name, width, height, factor, _ in DEVICES:
+        environment = dict(os.environ, E2E_SCREEN="%dx%d" % (width * factor, height * factor), E2E_TIME_LIMIT="900")
+        run = subprocess.run([WITH_X_SERVER, sys.executable, __file__, "--firefox", name, page_dir, facts_dir],
+                             env=environment, stdout=subprocess.PIPE, text=True)
+        lines = run.stdout.splitlines()
+        for line in lines:
+            if not line.startswith(COLUMN_LINE):
+                print(line, flush=True)
+        told = [line[len(COLUMN_LINE):] for line in lines if line.startswith(COLUMN_LINE)]
+        columns[name] = json.loads(told[0]) if told else {
+            "open a window from the launcher": "Firefox did not run (exit %d)" % run.returncode}
+    return columns
 
 
 def print_table(columns):
-    names = [row[0] for row in DEVICES]
-    actions_in_order = list(next(iter(columns.values())).keys())
-    print("\nTouch, Chromium (device x action):")
-    print("| action | " + " | ".join(names) + " |")
-    print("|---|" + "---|" * len(names))
+    """One table: the actions down, each engine's devices across."""
+    heads = list(columns)
+    actions_in_order = []
+    for column in columns.values():
+        actions_in_order += [action for action in column if action not in actions_in_order]
+    print("\nTouch (device in engine x action):")
+    print("| action | " + " | ".join(heads) + " |")
+    print("|---|" + "---|" * len(heads))
     for action in actions_in_order:
-        print("| %s | %s |" % (action, " | ".join("pass" if columns[n].get(action, "-") is None
-                                                   else columns[n].get(action, "-") for n in names)))
+        print("| %s | %s |" % (action, " | ".join(
+            "pass" if columns[head].get(action, "-") is None else columns[head].get(action, "-") for head in heads)))
 
 
 def main():
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    if len(sys.argv) == 5 and sys.argv[1] == "--firefox":
+        name, page_dir, facts_dir = sys.argv[2:]
+        results, server = Results(), StaticServer(page_dir)
+        try:
+            column = firefox_column(results, Facts(facts_dir), server, next(row for row in DEVICES if row[0] == name))
+        finally:
+            server.close()
+        print(COLUMN_LINE + json.dumps(column), flush=True)
+        return 0
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     page_dir, facts_dir = sys.argv[1:3]
     screenshots = sys.argv[3] if len(sys.argv) == 4 else None
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     facts, results = Facts(facts_dir), Results()
     server = StaticServer(page_dir)
     try:
-        columns = {row[0]: device_column(results, facts, server, row, screenshots) for row in DEVICES}
+        columns = {"%s, Chromium" % row[0]: chromium_column(results, facts, server, row, screenshots)
+                   for row in DEVICES}
     finally:
         server.close()
+    # Firefox's checks were told as they ran; here they are counted.
+    for name, column in firefox_columns(page_dir, facts_dir).items():
+        columns["%s, Firefox" % name] = column
+        results.passed += sum(outcome is None for outcome in column.values())
+        results.failed += sum(outcome is not None for outcome in column.values())
     print_table(columns)
     print("%d passed, %d failed" % (results.passed, results.failed))
     return 1 if results.failed else 0
