@@ -219,8 +219,11 @@ def toggle_size(page, point, factor):
         right, left = out(range(middle, len(row))), out(range(middle, -1, -1))
         return None if right is None or left is None else (right - left - 1) / factor
     span = 120
-    _, _, (row,) = png_pixels(page.screenshot(point[0] - span / 2, point[1] - 8, span, 1 / factor))
-    _, _, column = png_pixels(page.screenshot(point[0] - 4, point[1] - span / 2, 1 / factor, span))
+    try:
+        _, _, (row,) = png_pixels(page.screenshot(point[0] - span / 2, point[1] - 8, span, 1 / factor))
+        _, _, column = png_pixels(page.screenshot(point[0] - 4, point[1] - span / 2, 1 / factor, span))
+    except AssertionError:  # Firefox gives no image of a rectangle that leaves the page
+        return None, None
     return reach(row), reach([pixels[0] for pixels in column])
 
 
@@ -508,9 +511,16 @@ def firefox_column(results, facts, server, device_row):
         page.navigate(server.origin + "/")
         if not poll(lambda: pixel(page, LAUNCHER[0] + 5, LAUNCHER[1] + 5) == SILVER, 120, pause=0.2):
             return {"open a window from the launcher": "the page did not start"}
-        device = Device(facts, page, name, (width, height), factor)
+        # Firefox keeps its window at least 500 CSS pixels wide: on a narrower screen the page is
+        # wider than the screen, and the device is what the page has.
+        viewport = tuple(page.evaluate("[innerWidth, innerHeight]"))
+        device = Device(facts, page, name, viewport, factor)
         device.launcher = device.front("launcher")
-        return run_actions(results, device, None, "Firefox " + name, skipped=("pen", "turn"))
+        column = run_actions(results, device, None, "Firefox " + name, skipped=("pen", "turn"))
+        if viewport != (width, height):
+            column = {"%s (the page %d x %d)" % (action, *viewport) if action == "open a window from the launcher"
+                      else action: outcome for action, outcome in column.items()}
+        return column
     finally:
         browser.close()
 
