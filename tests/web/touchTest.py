@@ -220,8 +220,10 @@ def toggle_size(page, point, factor):
         return None if right is None or left is None else (right - left - 1) / factor
     span = 120
     try:
-        _, _, (row,) = png_pixels(page.screenshot(point[0] - span / 2, point[1] - 8, span, 1 / factor))
-        _, _, column = png_pixels(page.screenshot(point[0] - 4, point[1] - span / 2, 1 / factor, span))
+        # A whole CSS pixel across, its first row or column of device pixels: Firefox gives no
+        # image of a rectangle less than a CSS pixel across.
+        _, _, (row, *_) = png_pixels(page.screenshot(point[0] - span / 2, point[1] - 8, span, 1))
+        _, _, column = png_pixels(page.screenshot(point[0] - 4, point[1] - span / 2, 1, span))
     except AssertionError:  # Firefox gives no image of a rectangle that leaves the page
         return None, None
     return reach(row), reach([pixels[0] for pixels in column])
