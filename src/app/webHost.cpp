@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include "app/webAccessibility.h"
+#include "app/webTouch.h"
 
 void setUpHost()
 {
@@ -22,6 +23,7 @@ void setUpHost()
     QApplication::setFont(font);
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("DejaVu Sans"));
     mirrorAccessibleInterfaces();
+    handFingersToQt();
 }
 
 bool launcherEndsProgram() { return false; }

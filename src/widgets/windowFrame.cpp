@@ -117,13 +117,20 @@ void WindowFrame::setZoom(qreal zoom)
     layout_.apply(*this, zoom);
 }
 
-void WindowFrame::placeOnScreens()
+widgets::Placement WindowFrame::placement() const
 {
     // A window that is not centred stands where its own code put it.
     const widgets::PlaceRule rule = rule_.centred ? rule_ : widgets::PlaceRule{false, pos()};
-    const widgets::Placement placement = widgets::place(rule, layoutSize_, frameMargins(*this), currentScreens());
-    setZoom(placement.zoom);
-    move(placement.position);
+    return widgets::place(rule, layoutSize_, frameMargins(*this), currentScreens());
+}
+
+qreal WindowFrame::fittingZoom() const { return placement().zoom; }
+
+void WindowFrame::placeOnScreens()
+{
+    const widgets::Placement placed = placement();
+    setZoom(placed.zoom);
+    move(placed.position);
 }
 
 void WindowFrame::open()

@@ -24,6 +24,9 @@ public:
     // Places the window by its rule on the screens as they are now, at the zoom it fits.
     void placeOnScreens();
 
+    // The zoom placeOnScreens() would show the window at: 1, or the largest below that fits.
+    qreal fittingZoom() const;
+
     // The zoom the window is shown at: 1, or less where the screen is too small for it.
     qreal zoom() const { return zoom_; }
     void setZoom(qreal zoom);
@@ -38,6 +41,8 @@ public:
     static QPoint centredPosition(QSize clientSize);
 
 private:
+    widgets::Placement placement() const;
+
     QSize layoutSize_;
     widgets::PlaceRule rule_;
     qreal zoom_ = 1;

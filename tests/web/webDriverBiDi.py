@@ -181,11 +181,11 @@ class Firefox:
     """Debian's Firefox ESR with a fresh profile, on the X server of $DISPLAY, its page the
     whole screen; or headless, with no screen and, without a GPU, no WebGL."""
 
-    def __init__(self, headless=False):
+    def __init__(self, headless=False, preferences=None):
         self.program = Program("kvarbit-firefox-")
         profile = self.program.folder.name
         with open(os.path.join(profile, "user.js"), "w") as f:
-            for name, value in PREFERENCES.items():
+            for name, value in dict(PREFERENCES, **(preferences or {})).items():
                 f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         self.program.spawn(FIREFOX, [FIREFOX, "--no-remote", "--profile", profile, "--remote-debugging-port=0",
                                      "--headless" if headless else "--kiosk", "about:blank"],
