@@ -142,6 +142,9 @@ def copy_check(results, browser, page, facts, origin):
     box, value = next(iter(shows.items()))
     open_window(page, facts, name)
     wx, wy = window_place(facts.windows[name][2])
+    # The double click selects only once the window is shown, which takes longer on a busy machine.
+    bx, by = facts.control_point(name, box, inside=(4, 4))
+    poll(lambda: pixel(page, wx + bx, wy + by) == COLOUR[value], 10)
     x, y = facts.control_point(name, box)
     for kind, count in (("mouseMoved", 0), ("mousePressed", 1), ("mouseReleased", 1), ("mousePressed", 2),
                         ("mouseReleased", 2)):
@@ -150,11 +153,19 @@ def copy_check(results, browser, page, facts, origin):
     # As a user allows it when the browser asks, which the headless one cannot.
     browser.call("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"],
                  origin=origin)
-    for kind in ("rawKeyDown", "keyUp"):
-        page.call("Input.dispatchKeyEvent", type=kind, key="c", code="KeyC", windowsVirtualKeyCode=67, modifiers=2)
-    copied = poll(lambda: page.evaluate("navigator.clipboard.readText().catch((e) => 'failed: ' + e)",
-                                        await_promise=True) == value, 3)
-    results.check("%s %s copies to the clipboard" % (name, box), copied)
+    read = []
+
+    def copied():
+        # Ctrl+C again until the clipboard holds the text: the keys may come before the selection.
+        for kind in ("rawKeyDown", "keyUp"):
+            page.call("Input.dispatchKeyEvent", type=kind, key="c", code="KeyC", windowsVirtualKeyCode=67,
+                      modifiers=2)
+        read.append(page.evaluate("navigator.clipboard.readText().catch((e) => 'failed: ' + e)",
+                                  await_promise=True))
+        return read[-1] == value
+
+    results.check("%s %s copies to the clipboard" % (name, box), poll(copied, 10, pause=0.2),
+                  "the clipboard held %r" % (read[-1],))
     close_window(page, facts, name)
 
 
