@@ -26,8 +26,8 @@ import subprocess
 import sys
 
 from devTools import Chromium, StaticServer, png_pixels
-from pageFacts import CLOSE_FROM_RIGHT, CLOSE_FROM_TOP, COLOUR, LAUNCHER, SILVER, Facts, Results, launcher_drawn, \
-    open_page, pixel, poll
+from pageFacts import CLOSE_FROM_RIGHT, CLOSE_FROM_TOP, COLOUR, FRAME_LEFT, FRAME_TOP, LAUNCHER, SILVER, Facts, \
+    Results, launcher_drawn, open_page, pixel, poll
 from screensTest import Frame
 from webDriverBiDi import Context, Firefox
 
@@ -165,6 +165,24 @@ class Device:
             return frame if frame.found and frame.client != before else None
         return poll(found, 10, pause=0.2)
 
+    def where_placed(self, frame, window):
+        """The client place the page gives a window opening at the frame's zoom: centred by its
+        client area, then moved into the page as far as its frame must be."""
+        width, height = frame.width, round(self.layout(window)[1] * frame.zoom)
+        left = min((self.viewport[0] - width) // 2, self.viewport[0] - width - 2 * FRAME_LEFT)
+        top = min((self.viewport[1] - height) // 2, self.viewport[1] - height - FRAME_TOP - FRAME_LEFT)
+        return max(0, left) + FRAME_LEFT, max(0, top) + FRAME_TOP
+
+    def placed(self, window, before=None):
+        """The frame of a window just opened, another than `before`, once it lies where the page
+        places it (a pixel either way for the rounding of its zoom), or None. Firefox may draw it
+        first a few pixels off, and move it there a moment later."""
+        def found():
+            frame = self.front(window, before)
+            return frame if frame and all(abs(got - want) <= 1 for got, want in zip(
+                frame.client, self.where_placed(frame, window))) else None
+        return poll(found, 10, pause=0.2)
+
     def at(self, frame, window, control):
         return frame.at(*middle_of(self.facts, window, control))
 
@@ -296,8 +314,13 @@ def actions(device, screenshots):
         if problem:
             return problem
         fingers.tap(device.launcher_button(TRIGGER))
-        device.trigger = device.front(TRIGGER, before=device.launcher.client)
-        return None if device.trigger else "«Триггер» opened nothing"
+        device.trigger = device.placed(TRIGGER, before=device.launcher.client)
+        if device.trigger:
+            return None
+        # The actions on it act where the page puts it, so it must come to lie there.
+        opened = device.front(TRIGGER, before=device.launcher.client)
+        return ("«Триггер» opened at %s, not %s" % (opened.client, device.where_placed(opened, TRIGGER)) if opened
+                else "«Триггер» opened nothing")
 
     def hold_set():
         button = device.at(device.trigger, TRIGGER, "triggerButton1")
